@@ -1,0 +1,7 @@
+#include "app/Scenes.h"
+
+namespace Isleforge {
+
+void BuildUiScene(SceneObject&) {}
+
+}  // namespace Isleforge

@@ -1,0 +1,8 @@
+#include "app/world/WorldSetup.h"
+#include "world/Pending.h"
+
+namespace Isleforge {
+
+void AddSound(WorldMaster&) { PENDING(); }
+
+}  // namespace Isleforge

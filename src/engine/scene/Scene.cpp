@@ -1,0 +1,12 @@
+#include "engine/scene/Scene.h"
+
+namespace Engine {
+
+void Scene::Load() {
+  loadRequested = false;
+  if (loaded()) return;
+  build(*tree);
+  tree->SetActive(true);
+}
+
+}  // namespace Engine

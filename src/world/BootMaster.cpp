@@ -1,0 +1,103 @@
+#include "world/BootMaster.h"
+
+#include "engine/core/AtShutdown.h"
+#include "engine/host/Host.h"
+#include "engine/scene/Runtime.h"
+#include "world/FastCoroutines.h"
+#include "world/Pending.h"
+#include "world/WorldMaster.h"
+
+namespace Isleforge {
+namespace {
+
+constexpr int stepMilliseconds = 6;
+
+const AtShutdown resetStatics([] { BootMaster::instance = nullptr; });
+
+/// Hubs are stored inactive. The last root object that holds one wins.
+template <class Hub>
+Hub* FindHub(const Scene& scene) {
+  for (int i = scene.top().childCount() - 1; i >= 0; --i) {
+    if (Hub* hub = scene.top().child(i).GetInChildren<Hub>(Inactive::Include)) return hub;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void BootMaster::DoFullscreen() {
+  Host& host = Runtime::current().host;
+  const std::vector<int2> sizes = host.FullscreenSizes();
+  sizes.empty() ? host.SetFullscreen(true) : host.SetFullscreenSize(sizes.back());
+}
+
+void BootMaster::OnEnable() {
+  instance = this;
+  if (uiMaster) PENDING(uiMaster->MaybeSetup());
+  PENDING(the antialiasing level and the global line width);
+  if (worldMaster) worldMaster->OnOnEnable();
+}
+
+void BootMaster::OnFirstFrame() { FastCoroutines::StartFastCoroutine(*this, BootRoutine(), stepMilliseconds); }
+
+Routine BootMaster::BootRoutine() {
+  instance = this;
+  co_yield nextFrame;
+  co_yield LoadScenes();
+
+  PENDING(uiMaster->object().SetActive(true));
+  PENDING(audioListener->SetEnabled(false));
+  PENDING(uiMaster->MaybeSetup());
+  co_yield true;
+
+  co_yield LoadSettings();
+  co_yield StartWorld();
+  OpenFirstTown();
+}
+
+Routine BootMaster::LoadScenes() {
+  Scene& worldScene = *runtime().FindScene(mainSceneName);
+  Scene& uiScene = *runtime().FindScene(flatscreenUiSceneName);
+  worldScene.BeginLoad();
+  uiScene.BeginLoad();
+  while (!worldScene.loaded() || !uiScene.loaded()) co_yield nextFrame;
+
+  PENDING(uiMaster = FindHub<UiMaster>(uiScene));
+  worldMaster = FindHub<WorldMaster>(worldScene);
+  worldMaster->uiMaster = uiMaster;
+  PENDING(uiMaster->worldMaster = worldMaster);
+  co_yield true;
+}
+
+Routine BootMaster::LoadSettings() {
+  SaveSystem* saveSystem = worldMaster->saveSystem;
+  while (saveSystem && PENDING(saveSystem->IterateBoot([] { return FastCoroutines::KeepGoing(); }))) co_yield nextFrame;
+
+  PENDING(uiMaster->UpdateVSync());
+  PENDING(uiMaster->UpdateAntialiasing());
+  PENDING(uiMaster->UpdateFullScreen());
+  PENDING(uiMaster->onSettingsLoaded());
+  co_yield true;
+}
+
+Routine BootMaster::StartWorld() {
+  // The hub's frames must not begin before its members have started.
+  worldMaster->SetEnabled(false);
+  worldMaster->object().SetActive(true);
+  worldMaster->OnOnEnable();
+  co_yield true;
+  worldMaster->OnStart();
+  co_yield true;
+  worldMaster->SetEnabled(true);
+  co_yield true;
+}
+
+void BootMaster::OpenFirstTown() {
+  PENDING(by the boot state of the save system);
+  worldMaster->New();
+  worldMaster->Load(worldMaster->saveData);
+  worldMaster->awaitingDim = false;
+  worldMaster->isDimmed = false;
+}
+
+}  // namespace Isleforge

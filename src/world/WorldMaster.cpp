@@ -1,0 +1,237 @@
+#include "world/WorldMaster.h"
+
+#include <array>
+
+#include "engine/core/AtShutdown.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/scene/SceneObject.h"
+#include "world/Pending.h"
+
+namespace Isleforge {
+namespace {
+
+// Autosave, in seconds: a town is saved once its changes have rested and are old enough, or else when overdue.
+constexpr double restBeforeSave = 2;
+constexpr double saveAge = 10;
+constexpr double overdueAge = 15;
+constexpr float settingsSaveAge = 10;
+
+constexpr int startPositionCount = 40;
+constexpr int startPositionScatter = 12;
+
+// clang-format off
+constexpr std::array<std::string_view, 43> stateStrings = {
+    "DoNothing", "StartLoad", "PreLoad", "LoadCleanupQubes0", "LoadCleanupProps0", "ResetPropAnimator", "AwaitDim",
+    "BeginLoadGraph", "LoadGraph", "LoadGraphFocus", "LoadOthers", "LoadCleanupQubes1", "LoadCleanupProps1",
+    "LoadGraph1", "LoadGridFocus", "LoadCentralGridBit", "LoadWaveFunctionCollapse0", "LoadApplyModules",
+    "LoadBakeShadows0", "NormalStart", "GraphFocus", "GridFocus", "Graph", "BakeShadow0", "WaveFunctionCollapse0",
+    "WaveFunctionCollapse1", "BakeShadow1", "WaveFunctionCollapseDecor", "BakeShadow2", "WaveFunctionCollapseReset",
+    "Sandbanker", "GraphRefillPools", "Props", "BakeShadow3", "SpawnBirds", "CleanupRemovedQubes", "CleanupProps",
+    "ResetPropPlacer", "IterateRefillWorldMeshPools", "SaveToUrl", "GridBits", "RefreshSaveSystem", "Done",
+};
+// clang-format on
+
+const AtShutdown resetStatics([] {
+  WorldMaster::expTSlow = WorldMaster::expTMid = WorldMaster::expTFast = WorldMaster::expTFaster = 0;
+});
+
+}  // namespace
+
+std::string_view WorldMaster::StateName(State state) { return stateStrings.at(static_cast<size_t>(state)); }
+
+void WorldMaster::OnScenePostProcess(bool, TargetPlatform) { object().SetActive(false); }
+
+void WorldMaster::OnOnEnable() {
+  if (state == State::Done) state = State::NormalStart;
+  for (IOnOnEnable* listener : object().GetAllInChildren<IOnOnEnable>(Inactive::Include)) listener->OnOnEnable(*this);
+}
+
+void WorldMaster::OnStart() {
+  PENDING(if (materialMaster) materialMaster->OnStart());
+  PENDING(if (aoBaker) aoBaker->OnStart());
+  PENDING(if (borderDrawer) borderDrawer->OnStart());
+  PENDING(if (graph) graph->OnStart());
+  PENDING(if (hoverHightlight) hoverHightlight->OnStart());
+  PENDING(if (moduleBuilder) moduleBuilder->OnStart());
+  PENDING(if (sandbanker) sandbanker->OnStart());
+  PENDING(if (screenshotCamera) screenshotCamera->OnStart());
+  PENDING(if (shadowBaker) shadowBaker->OnStart());
+  PENDING(if (bigMeshMaster) bigMeshMaster->OnStart());
+}
+
+void WorldMaster::OnFrame() {
+  StartCounting();
+  const float dt = Time::unscaledDeltaTime();
+  expTSlow = std::exp(-5 * dt);
+  expTMid = std::exp(-11 * dt);
+  expTFast = std::exp(-17 * dt);
+  expTFaster = std::exp(-21 * dt);
+
+  if (!shouldBeLoading()) {
+    PENDING(waveFunctionCollapse->LaterUpdate());
+    if (AutosaveIsDue()) PENDING(saveSystem->MaybeSaveCurrent());
+    PENDING(saveSystem->MaybeSaveSettings(settingsSaveAge));
+  }
+
+  while (KeepGoing()) {
+    if (!Iterate()) break;
+  }
+  if (!shouldBeLoading()) PENDING(waveFunctionCollapse->LaterUpdate());
+
+  PENDING(flock->OnUpdate());
+  PENDING(butterflyFlock->OnUpdate());
+  PENDING(manySoundsManager->OnUpdate());
+}
+
+void WorldMaster::OnLateFrame() {
+  PENDING(propMeshAnimator->OnLateUpdate());
+  PENDING(bigMeshMaster->OnLateUpdate());
+}
+
+bool WorldMaster::Iterate() {
+  if (state == State::Done) return false;
+  const State current = state;
+  // The work itself may have restarted the machine.
+  if (Work() || state != current) return true;
+  state = state == State::LoadBakeShadows0 ? State::WaveFunctionCollapse1 : State(static_cast<int>(state) + 1);
+  return true;
+}
+
+bool WorldMaster::Work() {
+  [[maybe_unused]] const auto keepGoing = [this] { return KeepGoing(); };
+  switch (state) {
+    case State::DoNothing:
+    case State::Done: return true;
+    case State::StartLoad:
+    case State::SaveToUrl: break;
+    case State::PreLoad: PrepareLoad(); break;
+    case State::AwaitDim: return awaitingDim;
+    case State::LoadOthers: onCameraLoad(saveData); break;
+
+    case State::BeginLoadGraph: PENDING(graph->BeginLoad(saveData)); break;
+    case State::LoadGraph: return PENDING(graph->IterateLoad(saveData));
+    case State::LoadGraphFocus:
+    case State::GraphFocus: return PENDING(graph->IterateFocus());
+    case State::LoadGridFocus:
+    case State::Graph: return PENDING(graph->Iterate());
+    case State::GraphRefillPools: return PENDING(graph->IterateRefillPools());
+
+    case State::LoadGraph1:
+    case State::GridFocus: return PENDING(grid->IterateFocus());
+    case State::LoadCentralGridBit: return PENDING(grid->IterateGenerateCenter());
+    case State::GridBits: return PENDING(grid->IterateBits(keepGoing));
+
+    case State::LoadWaveFunctionCollapse0:
+    case State::WaveFunctionCollapse0: return PENDING(waveFunctionCollapse->Iterate0());
+    case State::LoadApplyModules: return PENDING(waveFunctionCollapse->IterateApplyModules());
+    case State::WaveFunctionCollapse1: return PENDING(waveFunctionCollapse->Iterate1());
+    case State::WaveFunctionCollapseDecor: return PENDING(waveFunctionCollapse->IterateDecor());
+    case State::WaveFunctionCollapseReset: PENDING(waveFunctionCollapse->ResetPropagationCounter()); break;
+
+    case State::LoadCleanupQubes0:
+    case State::LoadCleanupQubes1:
+    case State::CleanupRemovedQubes: return PENDING(moduleBuilder->IterateDeconstructQubes());
+    case State::Props: return PENDING(moduleBuilder->Iterate());
+    case State::IterateRefillWorldMeshPools: return PENDING(worldMeshes->IterateRefillPools(*this));
+
+    case State::NormalStart: PENDING(shadowBaker->OnBuilt()); break;
+    case State::LoadBakeShadows0:
+    case State::BakeShadow0: BakeReframedShadow(); break;
+    case State::BakeShadow1:
+    case State::BakeShadow2:
+    case State::BakeShadow3: PENDING(shadowBaker->BakeShadow()); break;
+
+    case State::LoadCleanupProps0:
+    case State::LoadCleanupProps1:
+    case State::CleanupProps: return PENDING(propPlacer->IterateDeconstructProps());
+    case State::ResetPropAnimator: PENDING(propMeshAnimator->OnReset()); break;
+    case State::ResetPropPlacer: PENDING(propPlacer->OnDoneResetting()); break;
+
+    case State::Sandbanker: return PENDING(sandbanker->Iterate());
+
+    case State::SpawnBirds: return PENDING(flock->IterateBirdCreation());
+
+    case State::RefreshSaveSystem: return PENDING(saveSystem->IterateRefresh(keepGoing));
+  }
+  return false;
+}
+
+void WorldMaster::PrepareLoad() {
+  PENDING(sandbanker->Clear());
+  PENDING(flock->OnReset());
+  PENDING(butterflyFlock->OnReset());
+  PENDING(propPlacer->OnReset());
+  PENDING(shadowBaker->Load(saveData));
+  PENDING(maker->ClearUndoQueue());
+}
+
+void WorldMaster::BakeReframedShadow() {
+  PENDING(shadowBaker->SetFramingDirty());
+  PENDING(shadowBaker->BakeShadow());
+}
+
+void WorldMaster::ResetState() {
+  // Cutting a load short would leave half of one town and half of another.
+  if (state == State::DoNothing || !shouldBeLoading()) state = State::NormalStart;
+}
+
+void WorldMaster::SetDirty() {
+  lastChangeTime = Time::unscaledTime();
+  if (!anyChange) lastStartChangeTime = lastChangeTime;
+  anyChange = true;
+}
+
+bool WorldMaster::AutosaveIsDue() const {
+  const double now = Time::unscaledTime();
+  const bool rested = lastChangeTime > 0 && now > lastChangeTime + restBeforeSave;
+  return now > lastStartChangeTime + (rested ? saveAge : overdueAge);
+}
+
+void WorldMaster::Load(const SaveData& town) {
+  if (&town != &saveData) saveData.ReadNonImageDataFrom(town);
+  anyChange = false;
+  lastChangeTime = -1;
+  state = State::StartLoad;
+}
+
+bool WorldMaster::Load([[maybe_unused]] const std::string& saveString) {
+  saveData.Clear();
+  if (!PENDING(textSaveSystem->LoadFromString(saveString, saveData.corners, saveData.voxels))) return false;
+  Load(saveData);
+  return true;
+}
+
+void WorldMaster::New(SaveData& town) {
+  town.Clear();
+  int2 start(0);
+  PENDING(start = grid->GetStartingHex(Random::Range(0, startPositionCount)));
+  start.x += Random::Range(-startPositionScatter, startPositionScatter);
+  start.y += Random::Range(-startPositionScatter, startPositionScatter);
+  town.corners.push_back({start.x, start.y, 0});
+}
+
+void WorldMaster::NothingToLoadAtStartup() {
+  saveData.Clear();
+  onCameraLoad(saveData);
+  PENDING(shadowBaker->Load(saveData));
+  state = State::BeginLoadGraph;
+}
+
+void WorldMaster::PopulateSaveData(SaveData& town, MetaSave*) {
+  onCameraSave(town);
+  PENDING(shadowBaker->Save(town));
+  PENDING(saveCamera->Save(town));
+  PENDING(graph->Save(town));
+  town.lastWriteTime = Time::UtcTicks();
+  PENDING(town.saveString = textSaveSystem->SaveToString(town.corners, town.voxels));
+}
+
+std::string WorldMaster::GetSaveString() {
+  saveData.Clear();
+  PENDING(graph->Save(saveData));
+  PENDING(return textSaveSystem->SaveToString(saveData.corners, saveData.voxels));
+  return {};
+}
+
+}  // namespace Isleforge

@@ -1,0 +1,7 @@
+#pragma once
+
+/// The system's auto-rotate setting.
+class AndroidRotationLockUtil {
+ public:
+  static bool AllowAutorotation();
+};

@@ -58,11 +58,11 @@ class Maker : public Component {
   Graph& graph() const;
 
   WorldMaster* master = nullptr;
-  std::vector<Action> actions;  ///< Oldest first.
-  int actionIndex = 0;          ///< How many of `actions` are applied; the rest are undone.
-  int actionCount = 0;          ///< Steps that are applied.
-  int actionRedoMax = 0;        ///< Steps, applied or undone.
-  int actionId = 0;             ///< Of the latest step; never goes down.
+  std::vector<Action> actions;    ///< Oldest first.
+  int actionIndex = 0;            ///< How many of `actions` are applied; the rest are undone.
+  int actionCount = 0;            ///< Steps that are applied.
+  int actionRedoMax = 0;          ///< Steps, applied or undone.
+  int actionId = 0;               ///< Of the latest step; never goes down.
   Event<int, int> onQueueChange;  ///< The steps that can be undone, and redone.
   Voxel* lastAddedVoxel = nullptr;
 

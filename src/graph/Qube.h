@@ -6,7 +6,7 @@
 #include "engine/scene/SceneObject.h"
 #include "graph/ByteQube.h"
 #include "graph/VoxelType.h"
-#include "modules/kit/OrientedModuleSides.h"
+#include "modules/kit/OrientedModule.h"
 
 namespace Isleforge::Graphs {
 
@@ -41,8 +41,11 @@ class Qube : public Component {
     std::array<Relation, faceCount> faces;
   };
 
-  /// Only of a cell that is in the town.
+  bool inTown() const { return parentSquare != nullptr; }
+  // These two only of a cell that is in the town.
+  Square& square() const { return *parentSquare; }
   int level() const { return object().siblingIndex(); }
+
   bool empty() const { return possibleModuleListIndex == -1; }
   bool fullyCovered() const { return voxelCount == 255; }
 
@@ -54,8 +57,8 @@ class Qube : public Component {
   /// At the centre.
   float3 GetNormal() const { return SampleNormalCoverage(float3(0.5f)).normal; }
 
-  Square* square = nullptr;  ///< Its parent; null while the cell is spare.
-  uint8_t voxelCount = 0;    ///< A mask, in spite of its name: bit k is set when corner k holds a voxel or water.
+  Square* parentSquare = nullptr;
+  uint8_t voxelCount = 0;  ///< A mask, in spite of its name: bit k is set when corner k holds a voxel or water.
   uint8_t sideVariationMask = 0;
   uint8_t decorSideVariationMask = 0;
   int32_t shadowIndex = -1;

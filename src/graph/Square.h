@@ -1,8 +1,11 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
-#include "graph/ChildrenOf.h"
+#include "engine/core/Math.h"
+#include "engine/scene/Component.h"
+#include "world/Isleforge.h"
 
 namespace Isleforge::Graphs {
 
@@ -19,7 +22,9 @@ class Square : public Component {
     int8_t indexInOther = -1;  ///< The number that the neighbour gives the shared edge.
   };
 
-  ChildrenOf<Qube> qubes() const { return ChildrenOf<Qube>(object()); }
+  int qubeCount() const { return static_cast<int>(qubes.size()); }
+  /// Null if it has no cell at that level.
+  Qube* FindQube(int level) const { return level >= 0 && level < qubeCount() ? qubes[level] : nullptr; }
 
   Corner* GetCorner(int index) const;
   void SetCorner(int index, Corner* value);
@@ -38,6 +43,7 @@ class Square : public Component {
   /// Works out the corner frames. The square must already stand on the quad's centre.
   void SetFrames(const std::array<float2, 4>& planePositions);
 
+  std::vector<Qube*> qubes;  ///< Its children again, by level: the solver asks for neighbours all the time.
   Relation q0, q1, q2, q3;
   Corner *c0 = nullptr, *c1 = nullptr, *c2 = nullptr, *c3 = nullptr;
   /// One frame a corner, into the square's space: x along c0 to c1 or c3 to c2, z along c0 to c3 or c1 to c2.

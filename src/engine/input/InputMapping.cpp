@@ -44,7 +44,7 @@ void InputMapping::LoadRebindings() {
   try {
     if (!runtime.files.FileExists(path)) return;
     const Bytes content = runtime.files.Read(path);
-    stored = BindingText::ReadBindings(std::string(content.begin(), content.end()), allActions);
+    stored = BindingText::ReadBindings(AsText(content), allActions);
   } catch (const std::exception& failure) {
     Log::Warning("Using the default controls, as {} cannot be read: {}", rebindingFileName, failure.what());
     return;
@@ -63,7 +63,7 @@ void InputMapping::SaveRebindings() {
   }
   const std::string text = BindingText::WriteBindings(bindings, allActions);
   try {
-    runtime.files.Write(runtime.host.persistentDataFolder / rebindingFileName, Bytes(text.begin(), text.end()));
+    runtime.files.Write(runtime.host.persistentDataFolder / rebindingFileName, ToBytes(text));
   } catch (const FileError& failure) {
     Log::Error("The controls could not be saved: {}", failure.what());
   }

@@ -1,6 +1,7 @@
 #include "engine/physics/Physics.h"
 
 #include <limits>
+#include <utility>
 
 #include "engine/physics/Collider.h"
 #include "engine/scene/SceneObject.h"

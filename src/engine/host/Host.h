@@ -15,6 +15,13 @@ enum class Orientation { Unknown, Portrait, PortraitUpsideDown, LandscapeLeft, L
 
 /// The surface that the game draws on, as of the last `Host::Poll`.
 struct Display {
+  /// For a surface that is safe all over and turns with its shape.
+  void SetSize(int2 pixels) {
+    size = pixels;
+    safeArea = {float2(0), float2(size)};
+    orientation = size.x >= size.y ? Orientation::LandscapeLeft : Orientation::Portrait;
+  }
+
   int2 size{1280, 720};  ///< Pixels, at least 1 each.
   float dpi = 96;
   Rect safeArea{{0, 0}, {1280, 720}};

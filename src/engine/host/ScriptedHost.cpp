@@ -5,10 +5,8 @@
 namespace Engine {
 
 void ScriptedHost::Resize(int2 size, float dpi) {
-  display.size = size;
+  display.SetSize(size);
   display.dpi = dpi;
-  display.safeArea = {float2(0), float2(size)};
-  display.orientation = size.x >= size.y ? Orientation::LandscapeLeft : Orientation::Portrait;
 }
 
 void ScriptedHost::Poll() {

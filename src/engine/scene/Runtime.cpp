@@ -78,7 +78,7 @@ void Runtime::AddService(size_t slot, std::shared_ptr<void> service) {
 }
 
 void Runtime::PollHost() {
-  host.Poll();
+  Guard([this] { host.Poll(); });
   if (host.input.closeRequested) Quit();
   if (std::exchange(focused, host.input.focused) != host.input.focused) Guard([this] { onFocusChanged(focused); });
 }

@@ -25,8 +25,7 @@ const AudioClip* AudioClip::Load(std::string_view name) {
   auto found = clips.find(name);
   if (found == clips.end()) {
     const std::filesystem::path path = PathOfClip(name);
-    const WaveFormat format = exists(path) ? ReadWaveFormat(path) : WaveFormat{};
-    found = clips.emplace(name, AudioClip{std::string(name), path, format}).first;
+    found = clips.emplace(name, AudioClip{std::string(name), path, ReadWaveFormat(path)}).first;
   }
   return &found->second;
 }

@@ -10,12 +10,10 @@ class DeviceCopy {
   virtual ~DeviceCopy() = default;
 };
 
-/// The place in a mesh or texture where a device keeps its copy, and what has changed since it was made.
+/// The place in a mesh or texture where a device keeps its copy, and whether that copy is out of date.
 struct DeviceSlot {
-  static constexpr unsigned everything = ~0u;
-
   std::unique_ptr<DeviceCopy> copy;
-  unsigned staleParts = everything;
+  bool stale = true;
 };
 
 }  // namespace Engine

@@ -3,9 +3,15 @@
 namespace Engine {
 
 template <class T>
-void Mesh::Assign(Stream stream, std::vector<T>& list, std::span<const T> values) {
-  if (values.data() != list.data() || values.empty()) list.assign(values.begin(), values.end());
-  deviceSlot.staleParts |= 1u << stream;
+void Mesh::Assign(Stream stream, std::vector<T>& list, std::span<const T> values, StreamRange changed) {
+  changed.Include({list.size(), values.size()});
+  changed.end = std::min(changed.end, values.size());
+  if (values.data() != list.data() || values.empty()) {
+    list.resize(values.size());
+    if (!changed.empty()) std::copy(values.begin() + changed.first, values.begin() + changed.end, &list[changed.first]);
+  }
+  staleRanges[stream].Include(changed);
+  deviceSlot.stale = true;
   ++changeCount;
 }
 
@@ -18,28 +24,34 @@ void Mesh::Clear() {
   SetTriangles({});
 }
 
-void Mesh::SetVertices(std::span<const float3> values) {
-  Assign(Positions, positionList, values);
+void Mesh::SetVertices(std::span<const float3> values, StreamRange changed) {
+  Assign(Positions, positionList, values, changed);
   box.reset();
 }
 
-void Mesh::SetNormals(std::span<const float3> values) { Assign(Normals, normalList, values); }
-
-void Mesh::SetTangents(std::span<const float4> values) { Assign(Tangents, tangentList, values); }
-
-void Mesh::SetColors(std::span<const Color32> values) { Assign(Colors, colorList, values); }
-
-void Mesh::SetUvs(int channel, std::span<const float2> values) {
-  Assign(static_cast<Stream>(Uv0 + channel), uvLists.at(channel), values);
+void Mesh::SetNormals(std::span<const float3> values, StreamRange changed) {
+  Assign(Normals, normalList, values, changed);
 }
 
-void Mesh::SetTriangles(std::span<const int> values) {
-  Assign(Indices, indexList, values);
+void Mesh::SetTangents(std::span<const float4> values, StreamRange changed) {
+  Assign(Tangents, tangentList, values, changed);
+}
+
+void Mesh::SetColors(std::span<const Color32> values, StreamRange changed) {
+  Assign(Colors, colorList, values, changed);
+}
+
+void Mesh::SetUvs(int channel, std::span<const float2> values, StreamRange changed) {
+  Assign(static_cast<Stream>(Uv0 + channel), uvLists.at(channel), values, changed);
+}
+
+void Mesh::SetTriangles(std::span<const int> values, StreamRange changed) {
+  Assign(Indices, indexList, values, changed);
   indexTopology = Topology::Triangles;
 }
 
 void Mesh::SetLines(std::span<const int> values) {
-  Assign(Indices, indexList, values);
+  Assign(Indices, indexList, values, StreamRange::All());
   indexTopology = Topology::Lines;
 }
 

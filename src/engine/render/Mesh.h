@@ -13,6 +13,19 @@ namespace Engine {
 
 enum class Topology { Triangles, Lines };
 
+/// The entries of a stream from `first` up to, but not including, `end`.
+struct StreamRange {
+  static constexpr StreamRange All() { return {0, SIZE_MAX}; }
+
+  bool empty() const { return first >= end; }
+  void Include(StreamRange other) {
+    if (!other.empty()) *this = empty() ? other : StreamRange{std::min(first, other.first), std::max(end, other.end)};
+  }
+
+  size_t first = 0;
+  size_t end = 0;
+};
+
 /// Vertex streams and indices. Setting a stream copies it into memory that the mesh keeps; a device uploads the changed
 /// streams when the mesh is next drawn. A stream shorter than the positions reads as zero in shaders, colours as white.
 class Mesh {
@@ -21,13 +34,15 @@ class Mesh {
   enum Stream { Positions, Normals, Tangents, Colors, Uv0, Uv1, Uv2, Indices, StreamCount };
 
   void Clear();
-  void SetVertices(std::span<const float3> values);
-  void SetNormals(std::span<const float3> values);
-  void SetTangents(std::span<const float4> values);
-  void SetColors(std::span<const Color32> values);
-  void SetUvs(int channel, std::span<const float2> values);
+
+  // Each takes the whole stream. Of the entries that the mesh has already, only the `changed` ones are copied.
+  void SetVertices(std::span<const float3> values, StreamRange changed = StreamRange::All());
+  void SetNormals(std::span<const float3> values, StreamRange changed = StreamRange::All());
+  void SetTangents(std::span<const float4> values, StreamRange changed = StreamRange::All());
+  void SetColors(std::span<const Color32> values, StreamRange changed = StreamRange::All());
+  void SetUvs(int channel, std::span<const float2> values, StreamRange changed = StreamRange::All());
   /// Three indices a triangle, clockwise seen from its front.
-  void SetTriangles(std::span<const int> values);
+  void SetTriangles(std::span<const int> values, StreamRange changed = StreamRange::All());
   /// Two indices a line, in place of triangles.
   void SetLines(std::span<const int> values);
 
@@ -51,10 +66,11 @@ class Mesh {
 
   bool dynamic = false;  ///< A hint that it is rewritten often.
   mutable DeviceSlot deviceSlot;
+  mutable std::array<StreamRange, StreamCount> staleRanges;  ///< What the device has yet to upload.
 
  private:
   template <class T>
-  void Assign(Stream stream, std::vector<T>& list, std::span<const T> values);
+  void Assign(Stream stream, std::vector<T>& list, std::span<const T> values, StreamRange changed);
 
   std::vector<float3> positionList;
   std::vector<float3> normalList;

@@ -14,7 +14,7 @@ Texture::Texture(WithoutPixels, int2 size, TextureFormat format, Filter filter)
     : filter(filter), wrap(Wrap::Clamp), pixelSize(glm::max(size, 1)), pixelFormat(format) {}
 
 std::span<uint8_t> Texture::EditBytes() {
-  deviceSlot.staleParts = DeviceSlot::everything;
+  deviceSlot.stale = true;
   return data;
 }
 

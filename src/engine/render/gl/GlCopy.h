@@ -27,7 +27,7 @@ class GlCopy : public DeviceCopy {
   static T& In(DeviceSlot& slot, const GlContextRef& context, const Args&... args) {
     if (!slot.copy || !static_cast<GlCopy&>(*slot.copy).contextAlive()) {
       slot.copy = std::make_unique<T>(context, args...);
-      slot.staleParts = DeviceSlot::everything;
+      slot.stale = true;
     }
     return static_cast<T&>(*slot.copy);
   }

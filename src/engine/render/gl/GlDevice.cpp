@@ -93,7 +93,7 @@ void GlDevice::State::BindTexture(const GlProgram::Uniform& sampler, const Prope
 
   glActiveTexture(GL_TEXTURE0 + sampler.unit);
   if (const RenderTarget* target = RenderTarget::Of(texture)) {
-    const bool isNew = !texture.deviceSlot.copy || texture.deviceSlot.staleParts;
+    const bool isNew = !texture.deviceSlot.copy || texture.deviceSlot.stale;
     if (GlFramebuffer::Of(*target, context).Resolve() || isNew) BindPassTarget();
   }
   GlTexture::Bind(texture, context);
@@ -130,7 +130,7 @@ void GlDevice::StartPass(const RenderPass& pass) {
   if (pass.target) {
     GlFramebuffer& framebuffer = GlFramebuffer::Of(*pass.target, state->context);
     framebuffer.hasNewSamples = true;
-    pass.target->deviceSlot.staleParts = DeviceSlot::everything;
+    pass.target->deviceSlot.stale = true;
     state->passFramebuffer = framebuffer.drawn();
   }
   state->BindPassTarget();

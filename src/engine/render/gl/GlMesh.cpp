@@ -18,35 +18,46 @@ GlMesh::~GlMesh() {
 bool GlMesh::Bind(const Mesh& mesh, const GlContextRef& context) {
   GlMesh& copy = In<GlMesh>(mesh.deviceSlot, context);
   glBindVertexArray(copy.vertexArray);
-  if (const unsigned stale = std::exchange(mesh.deviceSlot.staleParts, 0)) copy.Upload(mesh, stale);
+  if (std::exchange(mesh.deviceSlot.stale, false)) copy.Upload(mesh);
   return copy.indicesInRange;
 }
 
-void GlMesh::Upload(const Mesh& mesh, unsigned staleStreams) {
-  const size_t vertexCount = mesh.vertices().size();
-  const auto send = [&]<class T>(int stream, GLenum binding, const std::vector<T>& values) {
-    glBindBuffer(binding, buffers[stream]);
-    if (!(staleStreams >> stream & 1)) return;
-    glBufferData(binding, values.size() * sizeof(T), values.data(), mesh.dynamic ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW);
-  };
-  const auto sendAttribute = [&]<class T>(int stream, const std::vector<T>& values) {
-    constexpr bool isColor = std::is_same_v<T, Color32>;
-    send(stream, GL_ARRAY_BUFFER, values);
-    glVertexAttribPointer(stream, T::length(), isColor ? GL_UNSIGNED_BYTE : GL_FLOAT, isColor, 0, nullptr);
-    (values.size() >= vertexCount ? glEnableVertexAttribArray : glDisableVertexAttribArray)(stream);
-  };
-
-  sendAttribute(Mesh::Positions, mesh.vertices());
-  sendAttribute(Mesh::Normals, mesh.normals());
-  sendAttribute(Mesh::Tangents, mesh.tangents());
-  sendAttribute(Mesh::Colors, mesh.colors());
-  for (int channel = 0; channel < Mesh::uvChannelCount; ++channel)
-    sendAttribute(Mesh::Uv0 + channel, mesh.uvs(channel));
-  send(Mesh::Indices, GL_ELEMENT_ARRAY_BUFFER, mesh.triangles());
+void GlMesh::Upload(const Mesh& mesh) {
+  SendAttribute(mesh, Mesh::Positions, mesh.vertices());
+  SendAttribute(mesh, Mesh::Normals, mesh.normals());
+  SendAttribute(mesh, Mesh::Tangents, mesh.tangents());
+  SendAttribute(mesh, Mesh::Colors, mesh.colors());
+  for (int uv = 0; uv < Mesh::uvChannelCount; ++uv) SendAttribute(mesh, Mesh::Uv0 + uv, mesh.uvs(uv));
+  Send(mesh, Mesh::Indices, GL_ELEMENT_ARRAY_BUFFER, mesh.triangles());
 
   unsigned highest = 0;
   for (const int index : mesh.triangles()) highest = std::max(highest, static_cast<unsigned>(index));
-  indicesInRange = highest < vertexCount;
+  indicesInRange = highest < mesh.vertices().size();
+}
+
+template <class T>
+void GlMesh::Send(const Mesh& mesh, int stream, GLenum binding, const std::vector<T>& values) {
+  StreamRange stale = std::exchange(mesh.staleRanges[stream], {});
+  stale.end = std::min(stale.end, values.size());
+  glBindBuffer(binding, buffers[stream]);
+
+  // Fresh storage also spares a whole rewrite the wait for draws that still read the old.
+  const bool rewritten = !stale.empty() && stale.end - stale.first == values.size();
+  if (rewritten || values.size() > capacities[stream]) {
+    capacities[stream] = values.size() + (mesh.dynamic ? values.size() / 4 : 0);
+    glBufferData(binding, capacities[stream] * sizeof(T), nullptr, mesh.dynamic ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW);
+    stale = {0, values.size()};
+  }
+  if (stale.empty()) return;
+  glBufferSubData(binding, stale.first * sizeof(T), (stale.end - stale.first) * sizeof(T), &values[stale.first]);
+}
+
+template <class T>
+void GlMesh::SendAttribute(const Mesh& mesh, int stream, const std::vector<T>& values) {
+  constexpr bool isColor = std::is_same_v<T, Color32>;
+  Send(mesh, stream, GL_ARRAY_BUFFER, values);
+  glVertexAttribPointer(stream, T::length(), isColor ? GL_UNSIGNED_BYTE : GL_FLOAT, isColor, 0, nullptr);
+  (values.size() >= mesh.vertices().size() ? glEnableVertexAttribArray : glDisableVertexAttribArray)(stream);
 }
 
 }  // namespace Engine

@@ -15,10 +15,15 @@ class GlMesh : public GlCopy {
   static bool Bind(const Mesh& mesh, const GlContextRef& context);
 
  private:
-  void Upload(const Mesh& mesh, unsigned staleStreams);
+  void Upload(const Mesh& mesh);
+  template <class T>
+  void Send(const Mesh& mesh, int stream, GLenum binding, const std::vector<T>& values);
+  template <class T>
+  void SendAttribute(const Mesh& mesh, int stream, const std::vector<T>& values);
 
   GLuint vertexArray = 0;
   GLuint buffers[Mesh::StreamCount] = {};
+  size_t capacities[Mesh::StreamCount] = {};  ///< In entries.
   bool indicesInRange = false;
 };
 

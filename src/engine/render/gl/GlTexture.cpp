@@ -55,7 +55,7 @@ GlTexture& GlTexture::Bind(const Texture& texture, const GlContextRef& context) 
   GlTexture& copy = In<GlTexture>(texture.deviceSlot, context, texture);
   glBindTexture(GL_TEXTURE_2D, copy.name);
 
-  const bool newPixels = std::exchange(texture.deviceSlot.staleParts, 0) != 0;
+  const bool newPixels = std::exchange(texture.deviceSlot.stale, false);
   if (newPixels && !texture.drawnByDevice()) {
     const GLenum layout = texture.format() == TextureFormat::R8 ? GL_RED : GL_RGBA;
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture.width(), texture.height(), layout, GL_UNSIGNED_BYTE,

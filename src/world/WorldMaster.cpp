@@ -6,6 +6,8 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/scene/SceneObject.h"
+#include "modules/meshes/BigMeshMaster.h"
+#include "modules/meshes/WorldMeshes.h"
 #include "world/Pending.h"
 
 namespace Isleforge {
@@ -57,7 +59,7 @@ void WorldMaster::OnStart() {
   PENDING(if (sandbanker) sandbanker->OnStart());
   PENDING(if (screenshotCamera) screenshotCamera->OnStart());
   PENDING(if (shadowBaker) shadowBaker->OnStart());
-  PENDING(if (bigMeshMaster) bigMeshMaster->OnStart());
+  if (bigMeshMaster) bigMeshMaster->OnStart();
 }
 
 void WorldMaster::OnFrame() {
@@ -86,7 +88,7 @@ void WorldMaster::OnFrame() {
 
 void WorldMaster::OnLateFrame() {
   PENDING(propMeshAnimator->OnLateUpdate());
-  PENDING(bigMeshMaster->OnLateUpdate());
+  bigMeshMaster->OnLateUpdate();
 }
 
 bool WorldMaster::Iterate() {
@@ -133,7 +135,7 @@ bool WorldMaster::Work() {
     case State::LoadCleanupQubes1:
     case State::CleanupRemovedQubes: return PENDING(moduleBuilder->IterateDeconstructQubes());
     case State::Props: return PENDING(moduleBuilder->Iterate());
-    case State::IterateRefillWorldMeshPools: return PENDING(worldMeshes->IterateRefillPools(*this));
+    case State::IterateRefillWorldMeshPools: return worldMeshes->IterateRefillPools(*this);
 
     case State::NormalStart: PENDING(shadowBaker->OnBuilt()); break;
     case State::LoadBakeShadows0:

@@ -1,0 +1,130 @@
+#include "modules/meshes/BigMesh.h"
+
+#include "engine/core/Log.h"
+#include "utility/ListPool.h"
+
+namespace Isleforge {
+namespace {
+
+/// Moves up to `count` entries from the end of a free list, the last first.
+template <class Slot>
+void TakeFreed(std::vector<Slot>& freed, std::vector<Slot>& taken, size_t count) {
+  const size_t reused = std::min(count, freed.size());
+  taken.reserve(count);
+  taken.assign(freed.rbegin(), freed.rbegin() + reused);
+  freed.resize(freed.size() - reused);
+}
+
+/// A stream exists from the first piece that has it. Pieces without it get zeros, not what their slots held before.
+template <class T>
+void Scatter(std::vector<T>& stream, int slotCount, const std::vector<T>& values, const std::vector<uint16_t>& slots) {
+  if (stream.empty() && values.empty()) return;
+  stream.resize(slotCount);
+  if (values.empty()) {
+    for (const uint16_t slot : slots) stream[slot] = T(0);
+  } else {
+    for (size_t i = 0; i < slots.size(); ++i) stream[slots[i]] = values[i];
+  }
+}
+
+template <class Slot>
+StreamRange RangeOf(const std::vector<Slot>& slots, size_t slotLength) {
+  if (slots.empty()) return {};
+  const auto [lowest, highest] = std::ranges::minmax(slots);
+  return {static_cast<size_t>(lowest), highest + slotLength};
+}
+
+}  // namespace
+
+void BigMesh::Add(BigMeshPart& part, const BigMeshList& piece) {
+  part.bigMesh = this;
+  TakeVertSlots(part.vertIndexes, piece.verts.size());
+  Scatter(verts, createdCount, piece.verts, part.vertIndexes);
+  Scatter(normals, createdCount, piece.normals, part.vertIndexes);
+  Scatter(tangents, createdCount, piece.tangents, part.vertIndexes);
+  Scatter(uvs, createdCount, piece.uvs, part.vertIndexes);
+  changedVerts.Include(RangeOf(part.vertIndexes, 1));
+
+  TakeTriSlots(part.triIndexes, piece.tris.size() / 3);
+  auto pieceVert = piece.tris.begin();
+  for (const int start : part.triIndexes) {
+    for (int corner = 0; corner < 3; ++corner) tris[start + corner] = part.vertIndexes[*pieceVert++];
+  }
+  MarkTrisChanged(part);
+}
+
+void BigMesh::TakeVertSlots(std::vector<uint16_t>& slots, size_t count) {
+  TakeFreed(availableIndexes, slots, count);
+  while (slots.size() < count) slots.push_back(static_cast<uint16_t>(createdCount++));
+}
+
+void BigMesh::TakeTriSlots(std::vector<int>& starts, size_t count) {
+  TakeFreed(availableTris, starts, count);
+  int end = static_cast<int>(tris.size());
+  for (; starts.size() < count; end += 3) starts.push_back(end);
+  tris.resize(end);
+}
+
+void BigMesh::Remove(BigMeshPart& part) {
+  for (const int start : part.triIndexes) std::fill_n(tris.begin() + start, 3, 0);
+  MarkTrisChanged(part);
+  availableIndexes.insert(availableIndexes.end(), part.vertIndexes.begin(), part.vertIndexes.end());
+  availableTris.insert(availableTris.end(), part.triIndexes.begin(), part.triIndexes.end());
+  part.vertIndexes.clear();
+  part.triIndexes.clear();
+  part.bigMesh = nullptr;
+}
+
+void BigMesh::MarkTrisChanged(const BigMeshPart& part) {
+  changedTris.Include(RangeOf(part.triIndexes, 3));
+  dirty = true;
+}
+
+void BigMesh::Apply() {
+  const bool inUse = createdCount > std::ssize(availableIndexes);
+  object().SetActive(inUse);
+  if (inUse) {
+    TrimFreeTriangles();
+  } else {
+    Clear();
+  }
+  mesh.SetVertices(verts, changedVerts);
+  mesh.SetNormals(normals, changedVerts);
+  mesh.SetTangents(tangents, changedVerts);
+  mesh.SetUvs(0, uvs, changedVerts);
+  mesh.SetTriangles(tris, changedTris);
+  changedVerts = changedTris = {};
+  dirty = false;
+}
+
+void BigMesh::TrimFreeTriangles() {
+  int end = static_cast<int>(tris.size());
+  int blankFrom = end;
+  while (blankFrom > 0 && (tris[blankFrom - 3] | tris[blankFrom - 2] | tris[blankFrom - 1]) == 0) blankFrom -= 3;
+  if (blankFrom == end) return;
+
+  PooledList<uint8_t> isFree;
+  isFree.resize((end - blankFrom) / 3);
+  for (const int start : availableTris) {
+    if (start >= blankFrom) isFree[(start - blankFrom) / 3] = true;
+  }
+  for (; !isFree.empty() && isFree.back(); isFree.pop_back()) end -= 3;
+  if (!isFree.empty()) Log::Info("Tried to remove available tri that does not exist {}", end - 3);
+
+  std::erase_if(availableTris, [end](int start) { return start >= end; });
+  tris.resize(end);
+}
+
+void BigMesh::Clear() {
+  BigMeshList::Clear();
+  availableIndexes.clear();
+  availableTris.clear();
+  createdCount = 0;
+}
+
+void BigMesh::SetDirty() {
+  changedVerts = changedTris = StreamRange::All();
+  dirty = true;
+}
+
+}  // namespace Isleforge

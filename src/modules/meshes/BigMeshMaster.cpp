@@ -1,0 +1,53 @@
+#include "modules/meshes/BigMeshMaster.h"
+
+#include "engine/core/Log.h"
+#include "modules/meshes/WorldMeshes.h"
+#include "world/WorldMaster.h"
+
+namespace Isleforge {
+
+BigMeshGroup& BigMeshMaster::AddGroup(std::string name, const Material& material, bool isObjExportable) {
+  return object().AddChild(std::move(name)).Add<BigMeshGroup>(material, isObjExportable);
+}
+
+void BigMeshMaster::OnStart() { bigMeshGroups = object().GetAllInChildren<BigMeshGroup>(); }
+
+void BigMeshMaster::OnLateUpdate() {
+  for (const BigMeshGroup* group : bigMeshGroups) {
+    for (BigMesh* bigMesh : group->bigMeshes) MaybeApply(*bigMesh);
+  }
+}
+
+BigMesh* BigMeshMaster::GetBigMesh(const Material& material, int vertCount) {
+  const auto group = std::ranges::find(bigMeshGroups, &material, &BigMeshGroup::material);
+  if (group == bigMeshGroups.end()) {
+    Log::Error("No merged meshes for the material {}", material.shader().name());
+    return nullptr;
+  }
+  for (BigMesh* bigMesh : (*group)->bigMeshes) {
+    if (bigMesh->availableCount() >= vertCount) return bigMesh;
+  }
+  return &AddBigMesh(**group);
+}
+
+BigMesh& BigMeshMaster::AddBigMesh(BigMeshGroup& group) {
+  SceneObject& holder = group.object().AddChild("BigMesh");
+  holder.layer = group.object().layer;
+  Mesh& mesh = master.worldMeshes->GetMesh();
+  ShowMesh(holder, &mesh, group.material);
+  return *group.bigMeshes.emplace_back(&holder.Add<BigMesh>(group, mesh));
+}
+
+void BigMeshMaster::AddMesh(BigMeshPart& bigMeshPart, const Material& material, const BigMeshList& piece) {
+  if (BigMesh* bigMesh = GetBigMesh(material, static_cast<int>(piece.verts.size()))) bigMesh->Add(bigMeshPart, piece);
+}
+
+void BigMeshMaster::ReturnMesh(BigMeshPart& bigMeshPart) {
+  if (bigMeshPart.bigMesh) bigMeshPart.bigMesh->Remove(bigMeshPart);
+}
+
+void BigMeshMaster::MaybeApply(BigMesh& bigMesh) {
+  if (bigMesh.dirty) bigMesh.Apply();
+}
+
+}  // namespace Isleforge

@@ -1,6 +1,7 @@
 #include "modules/meshes/BigMeshMaster.h"
 
 #include "engine/core/Log.h"
+#include "engine/scene/SceneObject.h"
 #include "modules/meshes/WorldMeshes.h"
 #include "world/WorldMaster.h"
 

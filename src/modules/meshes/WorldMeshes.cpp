@@ -1,5 +1,6 @@
 #include "modules/meshes/WorldMeshes.h"
 
+#include "engine/scene/SceneObject.h"
 #include "world/LayerMaster.h"
 #include "world/WorldMaster.h"
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "engine/core/Event.h"
 #include "engine/core/Shapes.h"
 #include "engine/scene/SceneObject.h"

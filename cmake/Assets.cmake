@@ -16,4 +16,12 @@ foreach(name ${written})
   copy_asset(${PROJECT_SOURCE_DIR}/assets/${name} ${name})
 endforeach()
 
+find_path(FONT_DIR Comfortaa-Bold.ttf PATHS /usr/share/fonts/truetype/comfortaa REQUIRED)
+foreach(weight Regular Bold)
+  copy_asset(${FONT_DIR}/Comfortaa-${weight}.ttf fonts/Comfortaa-${weight}.ttf)
+endforeach()
+# Slim systems keep a package's copyright file, which holds the whole licence, and drop its other documents.
+find_file(FONT_LICENCE copyright PATHS /usr/share/doc/fonts-comfortaa NO_DEFAULT_PATH REQUIRED)
+copy_asset(${FONT_LICENCE} fonts/Comfortaa-LICENCE.txt)
+
 add_custom_target(assets ALL DEPENDS ${copies})

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -171,9 +170,10 @@ class UiMaster : public Component, public IOnScenePostProcess {
   void CheckScreen();
 
   void CoverWorld();
+  void LoadEmptyTown();
   Routine LoadMetaSaveRoutine(MetaSave* metaSave);
   Routine NewRoutine();
-  Routine LoadStringRoutine();
+  Routine LoadTownRoutine(SaveData town);
   Routine FinishLoadingRoutine(bool playNewSound);
 
   Screen lastScreen;

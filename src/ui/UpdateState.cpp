@@ -1,5 +1,6 @@
 #include "ui/UpdateState.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/canvas/Graphic.h"
 #include "engine/core/Time.h"
 
@@ -93,6 +94,13 @@ UpdateState& UpdateState::Subscribe(Graphic& graphic) {
   return Subscribe([&graphic](float value) {
     graphic.SetAlpha(value);
     graphic.object().SetActive(value > 0);
+  });
+}
+
+UpdateState& UpdateState::Subscribe(AudioSource& source) {
+  return Subscribe([&source](float value) {
+    source.volume = value;
+    if (source.isPlaying() != (value > 0)) value > 0 ? source.Play() : source.Stop();
   });
 }
 

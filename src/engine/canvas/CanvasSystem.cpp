@@ -1,6 +1,7 @@
 #include "engine/canvas/CanvasSystem.h"
 
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/CanvasPainter.h"
 #include "engine/canvas/Layout.h"
 #include "engine/core/Time.h"
 #include "engine/host/Host.h"
@@ -8,10 +9,12 @@
 
 namespace Engine {
 
-CanvasSystem::CanvasSystem(Runtime& runtime) : runtime(runtime) {
+CanvasSystem::CanvasSystem(Runtime& runtime) : runtime(runtime), painter(std::make_unique<CanvasPainter>(runtime, *this)) {
   runtime.On(Phase::Input).Add([this] { FollowScreen(); });
   runtime.On(Phase::Layout).Add([this] { FlushLayout(); });
 }
+
+CanvasSystem::~CanvasSystem() = default;
 
 CanvasSystem& CanvasSystem::Of(const Component& component) { return component.runtime().Service<CanvasSystem>(); }
 

@@ -7,6 +7,7 @@
 namespace Engine {
 
 class Canvas;
+class CanvasPainter;
 class Layout;
 
 /// The service behind all canvases. It flattens their trees into one list of graphics, which serves both drawing and
@@ -24,6 +25,7 @@ class CanvasSystem {
   };
 
   explicit CanvasSystem(Runtime& runtime);
+  ~CanvasSystem();
   static CanvasSystem& Of(const Component& component);
 
   void Invalidate() { stale = true; }
@@ -41,7 +43,8 @@ class CanvasSystem {
 
  private:
   friend class Canvas;
-  friend class Layout;
+  friend class CanvasPainter;
+class Layout;
 
   void Add(Canvas& canvas);
   void Remove(Canvas& canvas);
@@ -51,6 +54,7 @@ class CanvasSystem {
   void Collect(const SceneObject& object, Entry inherited);
 
   Runtime& runtime;
+  std::unique_ptr<CanvasPainter> painter;
   std::vector<Canvas*> canvases;
   std::vector<Layout*> waiting;
   std::vector<Entry> list;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -47,7 +48,7 @@ class Fonts {
     Rect uv;
   };
 
-  explicit Fonts(Runtime& runtime);
+  explicit Fonts(Runtime&);
   ~Fonts();
 
   Font& Get(FontWeight weight);
@@ -56,7 +57,6 @@ class Fonts {
   const Texture* atlas() const { return texture.get(); }
   /// Changes when the atlas has run full and started afresh, which spoils every glyph handed out before.
   int generation() const { return restarts; }
-  void Upload();
 
  private:
   int2 Allocate(int2 size);
@@ -64,12 +64,10 @@ class Fonts {
   FT_LibraryRec_* library = nullptr;
   std::unique_ptr<Font> fonts[2];
   std::unordered_map<uint64_t, Glyph> glyphs;
-  std::vector<uint8_t> pixels;
   std::unique_ptr<Texture> texture;
   int2 cursor{0};
   int shelfHeight = 0;
   int restarts = 0;
-  bool changed = false;
 };
 
 }  // namespace Engine

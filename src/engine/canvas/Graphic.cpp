@@ -40,7 +40,7 @@ void UiMesh::Clear() {
 
 void UiMesh::AddQuad(const Rect& area, const Rect& uv, const Color& color) {
   const int first = static_cast<int>(vertices.size());
-  for (const float2 corner : {Anchor::bottomLeft, Anchor::topLeft, Anchor::topRight, Anchor::bottomRight}) {
+  for (const float2& corner : {Anchor::bottomLeft, Anchor::topLeft, Anchor::topRight, Anchor::bottomRight}) {
     vertices.push_back(
         {.position = {area.min + area.size() * corner, 0}, .color = color, .uv0 = uv.min + uv.size() * corner});
   }
@@ -73,17 +73,17 @@ void Graphic::OnMoved() {
 
 void Graphic::BuildMesh(UiMesh& mesh) { mesh.AddQuad(rectTransform().rect(), {{0, 0}, {1, 1}}, tint); }
 
-void Image::SetSprite(const Sprite* sprite) {
+void UiImage::SetSprite(const Sprite* sprite) {
   if (std::exchange(shown, sprite) != sprite) SetVerticesDirty();
 }
 
-void Image::SetTexture(const Texture* texture) {
+void UiImage::SetTexture(const Texture* texture) {
   wholeTexture.texture = texture;
   shown = texture ? &wholeTexture : nullptr;
   SetVerticesDirty();
 }
 
-void Image::BuildMesh(UiMesh& mesh) {
+void UiImage::BuildMesh(UiMesh& mesh) {
   const Rect area = rectTransform().rect();
   const Rect uv = shown ? shown->uvRect() : Rect{{0, 0}, {1, 1}};
   const float radius = std::min({cornerRadius, area.width() / 2, area.height() / 2});

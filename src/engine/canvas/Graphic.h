@@ -12,7 +12,7 @@ class Texture;
 enum class Shading {
   Flat,           ///< The colour alone.
   Picture,        ///< The colour times the texture.
-  Glyph,          ///< The texture's red is coverage.
+  Glyph,  ///< The glyph atlas gives the coverage.
   DistanceField,  ///< The texture's red is a distance: 0.5 on the edge, more inside.
   Round,          ///< The distance field of a quarter circle, computed in place of a texture.
 };
@@ -90,7 +90,7 @@ class Graphic : public CanvasElement {
 };
 
 /// A sprite stretched over the rectangle; without one, a plain rectangle.
-class Image : public Graphic {
+class UiImage : public Graphic {
  public:
   const Sprite* sprite() const { return shown; }
   /// The sprite must outlive its use here.

@@ -33,7 +33,6 @@ class Text : public Graphic {
   float CaretX(size_t byte);
 
   Shading shading() const override { return Shading::Glyph; }
-  const Texture* texture() const override;
   void OnMoved() override { SetVerticesDirty(); }
 
   Event<> onChanged;

@@ -1,0 +1,61 @@
+#include "ui/overlays/Dim.h"
+
+#include "engine/canvas/Graphic.h"
+#include "world/Pending.h"
+#include "world/ShaderIds.h"
+#include "world/TimeManager.h"
+
+namespace Isleforge::Ui {
+namespace {
+
+constexpr float clearingSpeed = 8;
+constexpr float coveringSpeed = 16;
+constexpr float dimmedTimeScale = 0.2f;
+constexpr float darkEnoughToLoad = 0.9f;
+constexpr float darkEnoughNotToDraw = 0.95f;
+
+}  // namespace
+
+void Dim::SetState(State state) {
+  alphaState.speed = state == State::Clear ? clearingSpeed : coveringSpeed;
+  alphaState.SetTargetBool(state != State::Clear);
+  switch (state) {
+    case State::Clear:
+      blurState.SetTarget(0);
+      if (alphaState.currentBool() && dimOrDark.currentBool()) blurState.Snap();
+      break;
+    case State::Dim:
+      dimOrDark.SetTarget(0);
+      blurState.SetTarget(1);
+      break;
+    case State::Dark: dimOrDark.SetTarget(1); break;
+  }
+  if (alphaState.current() == 0) dimOrDark.Snap();
+}
+
+bool Dim::awaitingDarkDim() const {
+  const auto onItsWay = [](const UpdateState& state) { return state.current() < darkEnoughToLoad && state.targetBool(); };
+  return onItsWay(alphaState) && onItsWay(dimOrDark);
+}
+
+void Dim::OnSetup(UiMaster& master) {
+  alphaState.Subscribe(*object().Get<CanvasGroup>());
+  blurState.Subscribe([](float blur) {
+    ShaderGlobals().SetVector(ShaderIds::dim, {blur, 1 - blur, 0, 0});
+    TimeManager::SetDimScale(Lerp(1.f, dimmedTimeScale, blur));
+  });
+  Graphic& cover = *object().GetInChildren<Graphic>(Inactive::Include);
+  dimOrDark.Subscribe([this, &cover](float darkness) { cover.SetColor(Lerp(dimColor, darkColor, darkness)); });
+
+  const auto switchCamera = [this, &master](float) {
+    [[maybe_unused]] const bool hidden = std::min(dimOrDark.current(), alphaState.current()) > darkEnoughNotToDraw;
+    if (!master.orbitalCamera) return;
+    PENDING(master.orbitalCamera->SetEnabled(!hidden));
+    PENDING(master.orbitalCamera->cam->SetEnabled(!hidden));
+  };
+  dimOrDark.Subscribe(switchCamera);
+  alphaState.Subscribe(switchCamera);
+  for (UpdateState* state : {&dimOrDark, &alphaState, &blurState}) UiMaster::AddState(*state);
+}
+
+}  // namespace Isleforge::Ui

@@ -1,8 +1,21 @@
 #include "app/Scenes.h"
+#include "app/ui/UiSetup.h"
+#include "engine/canvas/Canvas.h"
+#include "ui/UiScaler.h"
 #include "world/BootMaster.h"
 
 namespace Isleforge {
 
-void BuildBootScene(SceneObject& top) { top.AddChild("Boot").Add<BootMaster>(); }
+void BuildBootScene(SceneObject& top) {
+  BootMaster& boot = top.AddChild("Boot").Add<BootMaster>();
+
+  // Covers the screen until the UI scene takes the overlays over.
+  SceneObject& overlays = top.AddChild("Overlays");
+  Canvas& canvas = overlays.Add<Canvas>();
+  canvas.sortingOrder = 1;
+  overlays.Add<UiScaler>().SetScale();
+  boot.dim = &AddDim(canvas.rectTransform());
+  boot.loadingUi = &AddLoadingScreen(canvas.rectTransform());
+}
 
 }  // namespace Isleforge

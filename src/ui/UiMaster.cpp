@@ -179,7 +179,8 @@ void UiMaster::OnScenePostProcess(bool, TargetPlatform) { object().SetActive(fal
 
 UiMaster::Screen UiMaster::ReadScreen() const {
   const Display& display = runtime().host.display;
-  return {display.safeArea, display.orientation, display.dpi, display.size, AndroidRotationLockUtil::AllowAutorotation()};
+  return {display.safeArea, display.orientation, display.dpi, display.size,
+          AndroidRotationLockUtil::AllowAutorotation()};
 }
 
 void UiMaster::CheckScreen() {

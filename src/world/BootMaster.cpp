@@ -3,6 +3,7 @@
 #include "engine/core/AtShutdown.h"
 #include "engine/host/Host.h"
 #include "engine/scene/Runtime.h"
+#include "ui/UiMaster.h"
 #include "world/FastCoroutines.h"
 #include "world/Pending.h"
 #include "world/WorldMaster.h"
@@ -33,7 +34,7 @@ void BootMaster::DoFullscreen() {
 
 void BootMaster::OnEnable() {
   instance = this;
-  if (uiMaster) PENDING(uiMaster->MaybeSetup());
+  if (uiMaster) uiMaster->MaybeSetup();
   PENDING(the antialiasing level and the global line width);
   if (worldMaster) worldMaster->OnOnEnable();
 }
@@ -45,9 +46,9 @@ Routine BootMaster::BootRoutine() {
   co_yield nextFrame;
   co_yield LoadScenes();
 
-  PENDING(uiMaster->object().SetActive(true));
+  uiMaster->object().SetActive(true);
   PENDING(audioListener->SetEnabled(false));
-  PENDING(uiMaster->MaybeSetup());
+  uiMaster->MaybeSetup();
   co_yield true;
 
   co_yield LoadSettings();
@@ -62,10 +63,10 @@ Routine BootMaster::LoadScenes() {
   uiScene.BeginLoad();
   while (!worldScene.loaded() || !uiScene.loaded()) co_yield nextFrame;
 
-  PENDING(uiMaster = FindHub<UiMaster>(uiScene));
+  uiMaster = FindHub<UiMaster>(uiScene);
   worldMaster = FindHub<WorldMaster>(worldScene);
   worldMaster->uiMaster = uiMaster;
-  PENDING(uiMaster->worldMaster = worldMaster);
+  uiMaster->worldMaster = worldMaster;
   co_yield true;
 }
 
@@ -73,10 +74,10 @@ Routine BootMaster::LoadSettings() {
   SaveSystem* saveSystem = worldMaster->saveSystem;
   while (saveSystem && PENDING(saveSystem->IterateBoot([] { return FastCoroutines::KeepGoing(); }))) co_yield nextFrame;
 
-  PENDING(uiMaster->UpdateVSync());
-  PENDING(uiMaster->UpdateAntialiasing());
-  PENDING(uiMaster->UpdateFullScreen());
-  PENDING(uiMaster->onSettingsLoaded());
+  uiMaster->UpdateVSync();
+  uiMaster->UpdateAntialiasing();
+  uiMaster->UpdateFullScreen();
+  uiMaster->onSettingsLoaded();
   co_yield true;
 }
 
@@ -97,7 +98,7 @@ void BootMaster::OpenFirstTown() {
   worldMaster->New();
   worldMaster->Load(worldMaster->saveData);
   worldMaster->awaitingDim = false;
-  worldMaster->isDimmed = false;
+  uiMaster->StartFinishLoading(false);
 }
 
 }  // namespace Isleforge

@@ -9,7 +9,8 @@
 
 namespace Engine {
 
-CanvasSystem::CanvasSystem(Runtime& runtime) : runtime(runtime), painter(std::make_unique<CanvasPainter>(runtime, *this)) {
+CanvasSystem::CanvasSystem(Runtime& runtime)
+    : runtime(runtime), painter(std::make_unique<CanvasPainter>(runtime, *this)) {
   runtime.On(Phase::Input).Add([this] { FollowScreen(); });
   runtime.On(Phase::Layout).Add([this] { FlushLayout(); });
 }

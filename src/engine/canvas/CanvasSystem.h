@@ -44,7 +44,7 @@ class CanvasSystem {
  private:
   friend class Canvas;
   friend class CanvasPainter;
-class Layout;
+  class Layout;
 
   void Add(Canvas& canvas);
   void Remove(Canvas& canvas);

@@ -50,8 +50,8 @@ Fonts::~Fonts() { FT_Done_FreeType(library); }
 Font& Fonts::Get(FontWeight weight) {
   std::unique_ptr<Font>& font = fonts[static_cast<int>(weight)];
   if (!font) {
-    font = std::make_unique<Font>(library, weight == FontWeight::Bold ? "fonts/Comfortaa-Bold.ttf"
-                                                                      : "fonts/Comfortaa-Regular.ttf");
+    font = std::make_unique<Font>(
+        library, weight == FontWeight::Bold ? "fonts/Comfortaa-Bold.ttf" : "fonts/Comfortaa-Regular.ttf");
   }
   return *font;
 }
@@ -72,7 +72,8 @@ Fonts::Glyph Fonts::Rasterize(FontWeight weight, char32_t code, int sizeStep, in
   const int2 corner = Allocate(size);
   uint8_t* pixels = texture->EditBytes().data();
   for (int row = 0; row < size.y; ++row) {
-    std::copy_n(bitmap.buffer + (size.y - 1 - row) * bitmap.pitch, size.x, pixels + (corner.y + row) * atlasSide + corner.x);
+    std::copy_n(bitmap.buffer + (size.y - 1 - row) * bitmap.pitch, size.x,
+                pixels + (corner.y + row) * atlasSide + corner.x);
   }
   return glyphs[key] = {Rect::FromSize(float2(face->glyph->bitmap_left, face->glyph->bitmap_top - size.y), size),
                         Rect::FromSize(float2(corner) / float{atlasSide}, float2(size) / float{atlasSide})};

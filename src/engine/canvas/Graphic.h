@@ -12,7 +12,7 @@ class Texture;
 enum class Shading {
   Flat,           ///< The colour alone.
   Picture,        ///< The colour times the texture.
-  Glyph,  ///< The glyph atlas gives the coverage.
+  Glyph,          ///< The glyph atlas gives the coverage.
   DistanceField,  ///< The texture's red is a distance: 0.5 on the edge, more inside.
   Round,          ///< The distance field of a quarter circle, computed in place of a texture.
 };

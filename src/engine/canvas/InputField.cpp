@@ -67,7 +67,8 @@ void InputField::ReadKeys(const RawInput& input) {
 
 bool InputField::PressedElsewhere(const RawInput& input) const {
   const Rect area = rectTransform().worldRect();
-  if (std::ranges::any_of(input.mouseButtons, &ButtonState::pressed) && !area.Contains(input.mousePosition)) return true;
+  if (std::ranges::any_of(input.mouseButtons, &ButtonState::pressed) && !area.Contains(input.mousePosition))
+    return true;
   return std::ranges::any_of(input.touches, [&](const Touch& touch) {
     return touch.phase == TouchPhase::Began && !area.Contains(touch.position);
   });

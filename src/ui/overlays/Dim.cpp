@@ -34,7 +34,9 @@ void Dim::SetState(State state) {
 }
 
 bool Dim::awaitingDarkDim() const {
-  const auto onItsWay = [](const UpdateState& state) { return state.current() < darkEnoughToLoad && state.targetBool(); };
+  const auto onItsWay = [](const UpdateState& state) {
+    return state.current() < darkEnoughToLoad && state.targetBool();
+  };
   return onItsWay(alphaState) && onItsWay(dimOrDark);
 }
 

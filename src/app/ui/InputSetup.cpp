@@ -1,0 +1,7 @@
+#include "app/ui/UiSetup.h"
+
+namespace Isleforge {
+
+void AddInput(UiScene&) {}
+
+}  // namespace Isleforge

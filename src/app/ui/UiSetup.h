@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/canvas/RectTransform.h"
+#include "ui/UiMaster.h"
+
+namespace Isleforge {
+
+/// The UI scene while it is being built: its hub, and the places that panels go in.
+struct UiScene {
+  UiMaster& master;
+
+  // Layers that fill the screen, from back to front.
+  RectTransform& gameView;  ///< Catches the pointer wherever nothing else does.
+  RectTransform& hud;       ///< Over the town, under the side menu and the dim.
+  RectTransform& side;      ///< The side menu's own.
+  RectTransform& menus;     ///< Over the dim.
+  RectTransform& front;     ///< Over the loading screen.
+};
+
+/// The boot scene's overlays, which the hub takes over as it is set up.
+Dim& AddDim(RectTransform& screen);
+LoadingUi& AddLoadingScreen(RectTransform& screen);
+
+/// A player for the takes of one piece of music. It is always active, so it can fade out after its menu has closed.
+MenuMusic& AddMusic(UiScene& scene, const std::string& takes, bool loop);
+
+// Each adds one panel or system, and points the hub to it.
+
+/// The camera, the mouse, touch and gamepad front ends, and the key commands.
+void AddInput(UiScene& scene);
+
+}  // namespace Isleforge

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/canvas/Text.h"
+#include "world/Isleforge.h"
+
+/// The look of the interface: paper-white shapes and one ink. Lengths are canvas units.
+namespace Isleforge::Ui::Theme {
+
+inline constexpr Color paper = Rgb(0xFBF7EE);
+inline constexpr Color paperShade = Rgb(0xEEE8DA);  ///< Buttons and tracks that lie on paper.
+inline constexpr Color ink = Rgb(0x2F4A5A);
+inline constexpr Color faintInk = Rgb(0x2F4A5A, 0.62f);
+inline constexpr Color wash = Rgb(0x2F4A5A, 0.14f);  ///< Rules, and what lies behind a selection.
+inline constexpr Color warning = Rgb(0xC4593F);
+inline constexpr Color haze = Rgb(0x27414F, 0.55f);  ///< Over the town, behind a menu.
+inline constexpr Color night = Rgb(0x172833);        ///< Behind the loading screen and the credits.
+
+inline constexpr float rowHeight = 44;
+inline constexpr float iconSize = 26;
+inline constexpr float gap = 6;
+inline constexpr float margin = 16;
+inline constexpr float buttonRadius = 12;
+inline constexpr float panelRadius = 24;
+
+inline constexpr TextStyle label{.size = 17, .minSize = 11};
+inline constexpr TextStyle centered{.size = 17, .alignment = Anchor::center, .minSize = 11};
+inline constexpr TextStyle caption{.size = 13, .alignment = Anchor::center, .minSize = 9};
+inline constexpr TextStyle title{.size = 26, .alignment = Anchor::center, .minSize = 16};
+
+}  // namespace Isleforge::Ui::Theme

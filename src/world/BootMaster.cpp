@@ -2,10 +2,13 @@
 
 #include "engine/core/AtShutdown.h"
 #include "engine/host/Host.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Runtime.h"
 #include "ui/UiMaster.h"
+#include "ui/UiScaler.h"
 #include "world/FastCoroutines.h"
 #include "world/Pending.h"
+#include "world/ShaderIds.h"
 #include "world/WorldMaster.h"
 
 namespace Isleforge {
@@ -35,7 +38,9 @@ void BootMaster::DoFullscreen() {
 void BootMaster::OnEnable() {
   instance = this;
   if (uiMaster) uiMaster->MaybeSetup();
-  PENDING(the antialiasing level and the global line width);
+  runtime().Service<Renderer>().quality.antiAliasing = UiScaler::GetDefaultAntiAliasing();
+  const float lineWidth = std::clamp(UiScaler::GetScale() * 0.7f, 1.f, 2.f);
+  ShaderGlobals().SetVector(ShaderIds::aaLineBoth, {1, lineWidth, lineWidth, lineWidth});
   if (worldMaster) worldMaster->OnOnEnable();
 }
 

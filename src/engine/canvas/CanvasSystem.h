@@ -43,8 +43,7 @@ class CanvasSystem {
 
  private:
   friend class Canvas;
-  friend class CanvasPainter;
-  class Layout;
+  friend class Layout;
 
   void Add(Canvas& canvas);
   void Remove(Canvas& canvas);

@@ -2,7 +2,14 @@
 
 #include <fmt/core.h>
 
+#include "engine/render/Camera.h"
+
 namespace Brenn::Utils::SceneFunctions {
+
+bool InView(const Engine::Camera& camera, Engine::float3 position, float margin) {
+  const Engine::float3 p = camera.WorldToViewportPoint(position);
+  return p.z > 0 && p.x > -margin && p.x < 1 + margin && p.y > -margin && p.y < 1 + margin;
+}
 
 bool HirearchyEnumerator::MoveNext() {
   // `transform` is the parent whose children are searched, from `next` on.

@@ -9,6 +9,7 @@
 #include "modules/meshes/BigMeshMaster.h"
 #include "modules/meshes/WorldMeshes.h"
 #include "world/Pending.h"
+#include "world/grid/GridGenerator.h"
 
 namespace Isleforge {
 namespace {
@@ -101,7 +102,7 @@ bool WorldMaster::Iterate() {
 }
 
 bool WorldMaster::Work() {
-  [[maybe_unused]] const auto keepGoing = [this] { return KeepGoing(); };
+  const auto keepGoing = [this] { return KeepGoing(); };
   switch (state) {
     case State::DoNothing:
     case State::Done: return true;
@@ -120,9 +121,9 @@ bool WorldMaster::Work() {
     case State::GraphRefillPools: return PENDING(graph->IterateRefillPools());
 
     case State::LoadGraph1:
-    case State::GridFocus: return PENDING(grid->IterateFocus());
-    case State::LoadCentralGridBit: return PENDING(grid->IterateGenerateCenter());
-    case State::GridBits: return PENDING(grid->IterateBits(keepGoing));
+    case State::GridFocus: return grid->IterateFocus();
+    case State::LoadCentralGridBit: return grid->IterateGenerateCenter();
+    case State::GridBits: return grid->IterateBits(keepGoing);
 
     case State::LoadWaveFunctionCollapse0:
     case State::WaveFunctionCollapse0: return PENDING(waveFunctionCollapse->Iterate0());
@@ -206,8 +207,7 @@ bool WorldMaster::Load([[maybe_unused]] const std::string& saveString) {
 
 void WorldMaster::New(SaveData& town) {
   town.Clear();
-  int2 start(0);
-  PENDING(start = grid->GetStartingHex(Random::Range(0, startPositionCount)));
+  int2 start = GridGenerator::GetStartingHex(Random::Range(0, startPositionCount));
   start.x += Random::Range(-startPositionScatter, startPositionScatter);
   start.y += Random::Range(-startPositionScatter, startPositionScatter);
   town.corners.push_back({start.x, start.y, 0});

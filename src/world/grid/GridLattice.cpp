@@ -39,6 +39,11 @@ struct RoundedDual {
 
 }  // namespace
 
+float GridLattice::Angle(float2 a, float2 b) {
+  const float lengths = std::sqrt(SqrLength(a) * SqrLength(b));
+  return lengths < 1e-15f ? 0 : std::acos(std::clamp(glm::dot(a, b) / lengths, -1.f, 1.f)) * 57.29578f;
+}
+
 int2 GridLattice::GetClusterOffset(int corner) {
   constexpr std::array<int2, 6> directions{{{1, -1}, {0, -1}, {-1, 0}, {-1, 1}, {0, 1}, {1, 0}}};
   return directions[corner % 6] * radius;

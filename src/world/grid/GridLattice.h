@@ -28,6 +28,8 @@ struct GridLattice {
   static float2 HexToPlane(int3 hex) { return HexToPlane(float3(hex)); }
   static float2 HexToPlane(int2 hex) { return HexToPlane(float2(hex)); }
   static float3 PlaneToHex(float2 plane) { return HexMath::PlaneToHex(plane * GridConstants::planeToHex); }
+  /// The unsigned angle between two directions of the plane, in degrees; 0 if either is zero.
+  static float Angle(float2 a, float2 b);
 
   /// From a patch's centre to one of its corners, which count clockwise and wrap round.
   static int2 GetClusterOffset(int corner = 0);

@@ -18,7 +18,6 @@ class BoxCollider;
 
 namespace Isleforge::Quads {
 struct Quad;
-struct Vert;
 }  // namespace Isleforge::Quads
 
 namespace Isleforge::Graphs {
@@ -190,7 +189,6 @@ class Graph : public Component {
   void WithdrawVoxel(Corner& corner, int height);
   void ReleaseCorner(Corner& corner);
   void WriteCells(Square& square, const Corner& corner, int height, VoxelType value);
-  void QueueCells(Qube& lower, Qube& upper);
   void GrowCells(Square& square, int height);
   void RemoveEmptyCells(Square& square);
   void ResetShore();
@@ -199,9 +197,11 @@ class Graph : public Component {
   void LinkEdge(Square& square, int index, const Edge& edge);
   void UnlinkEdge(Square& square, int index, const Edge& edge);
   void DismantleSquare(Square& square, const Corner& emptied);
-  void BuildPrism(Corner& corner, const Vert& vert);
 
   void IntegrateQueuedCorners();
+  bool GridWillNeverReach(int2 hexPos);
+  /// Does whatever focus work is pending, the grid's too; true if the grid was re-centred.
+  bool CatchUpFocus();
   void UpdateQueuedQubes();
   void TrimQueuedFlowRecords();
 
@@ -211,9 +211,9 @@ class Graph : public Component {
   void UpdateFocus();
   void UpdateShadowMeshBounds();
 
-  void PlanRemovals();
   bool IterateClearQubes();
   void PlanNewVoxels(const SaveData& saveData);
+  void LoadEmptyCenter(int2 centerPos);
   bool IterateApplyActions();
 
   Square* FindSquareAt(float2 planePos) const;

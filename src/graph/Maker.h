@@ -5,6 +5,11 @@
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 #include "graph/Action.h"
+#include "input/RapidButton.h"
+
+namespace Engine {
+class AudioClip;
+}
 
 namespace Isleforge::Quads {
 struct Vert;
@@ -34,6 +39,8 @@ class Maker : public Component {
   // A step of many voxels: begin it, record each change and make it in the graph, and end it.
   void BeginNewAction();
   Action AddAction(int2 hexPos, uint8_t height, VoxelType inType, VoxelType outType);
+  /// Records, without making it, the removal of the whole town: corners last to first, each from the top down.
+  void AddRemovalOfEveryVoxel();
   void EndAction();
 
   bool Undo();
@@ -65,6 +72,9 @@ class Maker : public Component {
   int actionId = 0;               ///< Of the latest step; never goes down.
   Event<int, int> onQueueChange;  ///< The steps that can be undone, and redone.
   Voxel* lastAddedVoxel = nullptr;
+  RapidButton rapidButton = RapidButton::undoRedo;
+  const AudioClip* undoClip = nullptr;
+  const AudioClip* redoClip = nullptr;
 
  private:
   Voxel* Add(const Vert& vert, int height, VoxelType voxelType);

@@ -13,10 +13,10 @@ void UiMaster::LoadMetaSave(MetaSave& metaSave) { StartRoutine(LoadMetaSaveRouti
 
 void UiMaster::StartNew() { StartRoutine(NewRoutine()); }
 
-bool UiMaster::LoadString([[maybe_unused]] const std::string& saveString) {
+bool UiMaster::LoadString(const std::string& saveString) {
   SaveData town;
   town.Clear();
-  if (!PENDING(TextSaveSystem::LoadFromString(saveString, town.corners, town.voxels))) return false;
+  if (!TextSaveSystem::LoadFromString(saveString, town.corners, town.voxels)) return false;
   StartRoutine(LoadTownRoutine(std::move(town)));
   return true;
 }

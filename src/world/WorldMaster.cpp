@@ -6,8 +6,11 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/scene/SceneObject.h"
+#include "graph/Graph.h"
+#include "graph/Maker.h"
 #include "modules/meshes/BigMeshMaster.h"
 #include "modules/meshes/WorldMeshes.h"
+#include "persistence/TextSaveSystem.h"
 #include "world/Pending.h"
 #include "world/grid/GridGenerator.h"
 
@@ -54,7 +57,7 @@ void WorldMaster::OnStart() {
   PENDING(if (materialMaster) materialMaster->OnStart());
   PENDING(if (aoBaker) aoBaker->OnStart());
   PENDING(if (borderDrawer) borderDrawer->OnStart());
-  PENDING(if (graph) graph->OnStart());
+  if (graph) graph->OnStart();
   PENDING(if (hoverHightlight) hoverHightlight->OnStart());
   PENDING(if (moduleBuilder) moduleBuilder->OnStart());
   PENDING(if (sandbanker) sandbanker->OnStart());
@@ -112,13 +115,13 @@ bool WorldMaster::Work() {
     case State::AwaitDim: return awaitingDim;
     case State::LoadOthers: onCameraLoad(saveData); break;
 
-    case State::BeginLoadGraph: PENDING(graph->BeginLoad(saveData)); break;
-    case State::LoadGraph: return PENDING(graph->IterateLoad(saveData));
+    case State::BeginLoadGraph: graph->BeginLoad(saveData); break;
+    case State::LoadGraph: return graph->IterateLoad(saveData);
     case State::LoadGraphFocus:
-    case State::GraphFocus: return PENDING(graph->IterateFocus());
+    case State::GraphFocus: return graph->IterateFocus();
     case State::LoadGridFocus:
-    case State::Graph: return PENDING(graph->Iterate());
-    case State::GraphRefillPools: return PENDING(graph->IterateRefillPools());
+    case State::Graph: return graph->Iterate();
+    case State::GraphRefillPools: return graph->IterateRefillPools();
 
     case State::LoadGraph1:
     case State::GridFocus: return grid->IterateFocus();
@@ -166,7 +169,7 @@ void WorldMaster::PrepareLoad() {
   PENDING(butterflyFlock->OnReset());
   PENDING(propPlacer->OnReset());
   PENDING(shadowBaker->Load(saveData));
-  PENDING(maker->ClearUndoQueue());
+  maker->ClearUndoQueue();
 }
 
 void WorldMaster::BakeReframedShadow() {
@@ -198,9 +201,9 @@ void WorldMaster::Load(const SaveData& town) {
   state = State::StartLoad;
 }
 
-bool WorldMaster::Load([[maybe_unused]] const std::string& saveString) {
+bool WorldMaster::Load(const std::string& saveString) {
   saveData.Clear();
-  if (!PENDING(textSaveSystem->LoadFromString(saveString, saveData.corners, saveData.voxels))) return false;
+  if (!TextSaveSystem::LoadFromString(saveString, saveData.corners, saveData.voxels)) return false;
   Load(saveData);
   return true;
 }
@@ -224,16 +227,15 @@ void WorldMaster::PopulateSaveData(SaveData& town, MetaSave*) {
   onCameraSave(town);
   PENDING(shadowBaker->Save(town));
   PENDING(saveCamera->Save(town));
-  PENDING(graph->Save(town));
+  graph->Save(town);
   town.lastWriteTime = Time::UtcTicks();
-  PENDING(town.saveString = textSaveSystem->SaveToString(town.corners, town.voxels));
+  town.saveString = TextSaveSystem::SaveToString(town.corners, town.voxels);
 }
 
 std::string WorldMaster::GetSaveString() {
   saveData.Clear();
-  PENDING(graph->Save(saveData));
-  PENDING(return textSaveSystem->SaveToString(saveData.corners, saveData.voxels));
-  return {};
+  graph->Save(saveData);
+  return TextSaveSystem::SaveToString(saveData.corners, saveData.voxels);
 }
 
 }  // namespace Isleforge

@@ -11,7 +11,7 @@ namespace Isleforge::Quads::GridGeneration {
 
 bool GridGenerator::IterateFocus() {
   if (!std::exchange(focusUpdated, false)) return false;
-  Focus(master->graph ? master->graph->genBounds : int3x2{});
+  Focus(master->graph->genBounds);
   return true;
 }
 

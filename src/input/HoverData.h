@@ -7,6 +7,10 @@
 #include "world/Isleforge.h"
 #include "world/grid/Vert.h"
 
+namespace Engine {
+class Camera;
+}
+
 namespace Isleforge {
 
 /// What the pointer is over, and what a click would do there. The source is the cell under the pointer; the destination
@@ -67,10 +71,13 @@ class HoverData : public Component {
  private:
   struct Pick;
 
-  Pick Cast(const Ray& along) const;
+  const Camera* mainCamera() const;
+  /// Also records where the ray ended.
+  Pick Cast(const Ray& along);
   void AimAt(const Pick& pick);
   void AimBeside(const Corner& corner);
   void JudgeDestination();
+  void FloodThrough(const Qube& qube, int fromCorner);
 };
 
 }  // namespace Isleforge

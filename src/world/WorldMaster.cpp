@@ -13,6 +13,7 @@
 #include "persistence/TextSaveSystem.h"
 #include "world/Pending.h"
 #include "world/grid/GridGenerator.h"
+#include "input/HoverHightlight.h"
 
 namespace Isleforge {
 namespace {
@@ -58,7 +59,7 @@ void WorldMaster::OnStart() {
   PENDING(if (aoBaker) aoBaker->OnStart());
   PENDING(if (borderDrawer) borderDrawer->OnStart());
   if (graph) graph->OnStart();
-  PENDING(if (hoverHightlight) hoverHightlight->OnStart());
+  if (hoverHightlight) hoverHightlight->OnStart();
   PENDING(if (moduleBuilder) moduleBuilder->OnStart());
   PENDING(if (sandbanker) sandbanker->OnStart());
   PENDING(if (screenshotCamera) screenshotCamera->OnStart());

@@ -28,5 +28,8 @@ MenuMusic& AddMusic(UiScene& scene, const std::string& takes, bool loop);
 
 /// The camera, the mouse, touch and gamepad front ends, and the key commands.
 void AddInput(UiScene& scene);
+void AddGamepadCursor(UiScene& scene);
+/// What acknowledges an undo or a redo by key.
+void AddCommandBadges(UiScene& scene);
 
 }  // namespace Isleforge

@@ -1,9 +1,10 @@
 #include "ui/overlays/Dim.h"
 
 #include "engine/canvas/Graphic.h"
-#include "world/Pending.h"
 #include "world/ShaderIds.h"
 #include "world/TimeManager.h"
+#include "input/OrbitalCamera.h"
+#include "engine/render/Camera.h"
 
 namespace Isleforge::Ui {
 namespace {
@@ -50,10 +51,9 @@ void Dim::OnSetup(UiMaster& master) {
   dimOrDark.Subscribe([this, &cover](float darkness) { cover.SetColor(Lerp(dimColor, darkColor, darkness)); });
 
   const auto switchCamera = [this, &master](float) {
-    [[maybe_unused]] const bool hidden = std::min(dimOrDark.current(), alphaState.current()) > darkEnoughNotToDraw;
-    if (!master.orbitalCamera) return;
-    PENDING(master.orbitalCamera->SetEnabled(!hidden));
-    PENDING(master.orbitalCamera->cam->SetEnabled(!hidden));
+    const bool hidden = std::min(dimOrDark.current(), alphaState.current()) > darkEnoughNotToDraw;
+    master.orbitalCamera->SetEnabled(!hidden);
+    master.orbitalCamera->cam->SetEnabled(!hidden);
   };
   dimOrDark.Subscribe(switchCamera);
   alphaState.Subscribe(switchCamera);

@@ -1,0 +1,116 @@
+#include "input/CommandFeedbacker.h"
+#include "input/GamepadScreenCursor.h"
+#include "input/RapidButton.h"
+#include "input/Table.h"
+
+namespace Isleforge {
+namespace {
+
+using Keys = Table;
+
+struct Cursor : Table {
+  /// Hands the mouse's place over to the gamepad.
+  void StartAt(float2 point) {
+    hands.MoveTo(point);
+    hands.Tap(GamepadButton::LeftStick);
+  }
+
+  GamepadScreenCursor& cursor = *ui.gamepadScreenCursor;
+};
+
+TEST(RapidButton, FiresAtOnceThenSlowlyThenFast) {
+  TestEngine engine;
+  engine.machine.clock.frameStep = 0.03;
+  RapidButton button = RapidButton::undoRedo;
+  engine.Frames(2);
+  std::vector<int> firings;
+  for (int frame = 0; frame < 42; ++frame, engine.Frames(1)) {
+    if (button.Press()) firings.push_back(frame);
+    EXPECT_FALSE(button.Press());
+  }
+  EXPECT_EQ(firings, (std::vector{0, 17, 34, 38, 41}));
+  engine.Frames(1);
+  EXPECT_TRUE(button.Press()) << "a gap starts a new hold";
+}
+
+TEST_F(Keys, UndoAndRedoWithOrWithoutCtrl) {
+  for (const bool ctrl : {false, true}) {
+    hands.Set(Key::LeftControl, ctrl);
+    hands.Tap(Key::Z);
+    EXPECT_EQ(VoxelCount(), towerSize - 1);
+    EXPECT_TRUE(ui.undoFeedbacker->object().activeSelf());
+    hands.Tap(Key::Y);
+    EXPECT_EQ(VoxelCount(), towerSize);
+  }
+  game.Wait(1.2);
+  EXPECT_FALSE(ui.undoFeedbacker->object().activeSelf());
+}
+
+TEST_F(Keys, DigitsChooseTheColourAndTheLowestWins) {
+  game.host.Push(HostEvent::KeyChange{Key::Digit6, true});
+  hands.Tap(Key::Digit3);
+  hands.Click(Top());
+  EXPECT_EQ(editor.graph.FindVoxel(tower, towerSize)->type, VoxelType::Blue);
+}
+
+TEST_F(Cursor, HoldingAddLaysARowAsItSweeps) {
+  StartAt(Water());
+  hands.Set(GamepadButton::South, true);
+  hands.Set(GamepadAxis::LeftY, 0.6f);
+  game.Wait(1.5);
+  EXPECT_TRUE(cursor.isAdding);
+  EXPECT_GE(VoxelCount(), towerSize + 3);
+}
+
+TEST_F(Cursor, AnAddMoveThatPicksAfreshJudgesTheNewCell) {
+  // The search finds a free cell beside the tower; the fresh pick then lands on a face that leads to no cell.
+  const float2 side = OnScreen(At(1.3f));
+  hands.MoveTo(side);
+  hover.JumpForwardOnAdd();
+  std::vector<Square*> squares;
+  std::swap(squares, editor.graph.FindCorner(tower)->squares);
+  hover.GamepadAddMove(side, {0, 0}, 3.5f);
+  EXPECT_TRUE(hover.validAdd);
+  hover.GamepadAddMove(side, {0, 0}, 4.5f);
+  std::swap(squares, editor.graph.FindCorner(tower)->squares);
+  EXPECT_EQ(hover.dstHexPos(), tower);
+  EXPECT_FALSE(hover.validAdd);
+}
+
+TEST_F(Cursor, HoldingAddOnNothingStaysIdle) {
+  Look(0);
+  StartAt({640, 600});
+  hands.Set(GamepadButton::South, true);
+  Look(0.8f);
+  hands.Set(GamepadAxis::LeftY, -0.6f);
+  game.Wait(1);
+  EXPECT_EQ(VoxelCount(), towerSize);
+}
+
+TEST_F(Cursor, HoldingRemoveStillRepeatsTwiceASecond) {
+  Look(1);
+  StartAt(Top());
+  hands.Tap(GamepadButton::East, 0.7);
+  EXPECT_EQ(VoxelCount(), towerSize - 2);
+}
+
+TEST_F(Cursor, PansAtTheEdgeAndFadesWhenIdle) {
+  game.LoadSample("village");
+  StartAt({640, 360});
+  hands.Set(GamepadAxis::LeftX, 1);
+  game.Wait(0.5);
+  EXPECT_FLOAT_EQ(camera.panHexTargetX, 0.5f);
+  game.Wait(1);
+  EXPECT_TRUE(cursor.arrowState.targetBool());
+  EXPECT_NE(camera.panHexTargetX, 0.5f);
+  EXPECT_LT(cursor.position().x, 1280);
+
+  hands.Set(GamepadAxis::LeftX, 0);
+  EXPECT_FALSE(cursor.arrowState.targetBool());
+  EXPECT_TRUE(cursor.visibleState.targetBool());
+  game.Wait(2.1);
+  EXPECT_FALSE(cursor.visibleState.targetBool());
+}
+
+}  // namespace
+}  // namespace Isleforge

@@ -1,0 +1,117 @@
+#include "engine/audio/AudioSource.h"
+#include "input/InputModeManager.h"
+#include "input/Table.h"
+
+namespace Isleforge {
+namespace {
+
+using Mouse = Table;
+
+TEST_F(Mouse, EachSideFaceLeadsToTheNeighbourAcrossIt) {
+  camera.rotationX = 0.1f;
+  for (const int2& neighbour : editor.Neighbours(tower)) {
+    const float3 outward = editor.graph.FindCorner(neighbour)->object().position() - At(0);
+    camera.rotationY = Mod(std::atan2(-outward.x, -outward.z) / (2 * pi), 1.f);
+    game.Frames(1);
+    hands.MoveTo(OnScreen(At(1.3f) + outward / 2.f));
+    EXPECT_EQ(hover.dstHexPosHeight(), int3(neighbour, 1));
+    EXPECT_TRUE(hover.validAdd);
+    EXPECT_TRUE(hover.srcVert.GetQuad(hover.side).ContainsVert(neighbour));
+  }
+}
+
+TEST_F(Mouse, ASideFaceWithNoNeighbourOffersNoAdd) {
+  std::vector<Square*> squares;
+  std::swap(squares, editor.graph.FindCorner(tower)->squares);
+  hands.MoveTo(OnScreen(At(1)));
+  std::swap(squares, editor.graph.FindCorner(tower)->squares);
+  EXPECT_TRUE(hover.validRemove);
+  EXPECT_FALSE(hover.validAdd);
+}
+
+TEST_F(Mouse, TheSkyAndTheHorizonOfferNothing) {
+  Look(0);
+  for (float y = 0; y < 720; y += 0.25f) hover.SetHover({100, y}, 0);
+  EXPECT_FALSE(hover.validAdd || hover.validRemove);
+}
+
+TEST_F(Mouse, ThePressDecidesByItsButtonAndLength) {
+  struct Case {
+    MouseButton button;
+    double seconds;
+    int added;
+    VoxelType color;
+  };
+  for (const Case& c : {Case{MouseButton::Left, 0.2, 1, VoxelType::Red}, Case{MouseButton::Left, 0.3, -1, VoxelType::Red},
+                        Case{MouseButton::Left, 1.6, 0, VoxelType::Green}, Case{MouseButton::Right, 0, -1, VoxelType::Red},
+                        Case{MouseButton::Middle, 0, 0, VoxelType::Green}}) {
+    SCOPED_TRACE(c.seconds);
+    clicker.SelectColor(0);
+    hands.Click(Top(), c.button, c.seconds);
+    EXPECT_EQ(VoxelCount(), towerSize + c.added);
+    EXPECT_EQ(clicker.currentVoxelType, c.color);
+    EXPECT_FALSE(clicker.pressSource->isPlaying());
+    if (c.added != 0) editor.maker.Undo();
+    game.Wait(1);
+  }
+}
+
+TEST_F(Mouse, ASlowFrameDoesNotTurnAClickIntoARemoval) {
+  game.machine.clock.frameStep = 0.4;
+  hands.Click(Top());
+  EXPECT_EQ(VoxelCount(), towerSize + 1);
+}
+
+TEST_F(Mouse, ARemovedVoxelCannotBeRemovedOrPickedAgain) {
+  hands.MoveTo(Top());
+  EXPECT_TRUE(clicker.RemoveClick());
+  EXPECT_FALSE(clicker.RemoveClick());
+  EXPECT_FALSE(clicker.ColorPick());
+  EXPECT_EQ(VoxelCount(), towerSize - 1);
+}
+
+TEST_F(Mouse, BeingSwitchedOffEndsThePressAndTheDrag) {
+  hands.MoveTo(Top());
+  hands.Set(MouseButton::Left, true);
+  game.Wait(0.5);
+  EXPECT_TRUE(clicker.pressSource->isPlaying());
+  hands.SlideTo(Top() + float2(50, 0));
+  ASSERT_TRUE(clicker.dragging);
+
+  hands.Tap(GamepadButton::LeftStick);
+  EXPECT_FALSE(clicker.enabled());
+  EXPECT_FALSE(clicker.pressSource->isPlaying());
+  hands.Set(MouseButton::Left, false);
+  hands.Click(Top());
+  EXPECT_EQ(VoxelCount(), towerSize + 1);
+}
+
+TEST_F(Mouse, ADragFlicksOnlyIfItEndsInMotion) {
+  for (const double rest : {0.3, 0.0}) {
+    hands.MoveTo({400, 200});
+    hands.Set(MouseButton::Left, true);
+    const float yaw = camera.rotationY;
+    hands.SlideTo({760, 200});
+    EXPECT_NEAR((camera.rotationY - yaw) * 360, 65, 0.1f) << "half the short side";
+    game.Wait(rest);
+    hands.Set(MouseButton::Left, false);
+    EXPECT_EQ(camera.rotationSpeedY > 0.5f, rest == 0);
+  }
+  EXPECT_EQ(VoxelCount(), towerSize);
+}
+
+TEST_F(Mouse, GivesWayToADeliberateStickAndComesBackWhenMoved) {
+  hands.MoveTo({300, 300});
+  hands.Set(GamepadAxis::RightX, 0.3f);
+  EXPECT_EQ(ui.menuState, MenuState::MouseAndTouch);
+  hands.Set(GamepadAxis::RightX, 0.34f);
+  EXPECT_EQ(ui.menuState, MenuState::Gamepad);
+  hands.Set(GamepadAxis::RightX, 0);
+  hands.MoveTo({-20, 300});
+  EXPECT_EQ(ui.menuState, MenuState::Gamepad);
+  hands.MoveTo({300, 300});
+  EXPECT_EQ(ui.menuState, MenuState::MouseAndTouch);
+}
+
+}  // namespace
+}  // namespace Isleforge

@@ -121,7 +121,8 @@ bool Clicker::TakeClick() { return std::exchange(clickFrame, Time::frameCount())
 
 void Clicker::Spin(float2 pixels, float degreesAcross, double time) {
   const int2 screen = runtime().host.display.size;
-  const float2 degrees = pixels / static_cast<float>(std::min(screen.x, screen.y)) * float2(degreesAcross, -degreesAcross);
+  const float2 degrees =
+      pixels / static_cast<float>(std::min(screen.x, screen.y)) * float2(degreesAcross, -degreesAcross);
   master->orbitalCamera->RotateCamera(degrees);
   drags.Add(degrees, time);
 }

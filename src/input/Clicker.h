@@ -33,7 +33,11 @@ class FlickRing {
 };
 
 /// What the pointer front ends on the game view have in common: picking, the edits, and the bob of a long press.
-class Clicker : public Component, public UiMaster::IUiSetup, public IHoverHandler, public IPressHandler, public IDragHandler {
+class Clicker : public Component,
+                public UiMaster::IUiSetup,
+                public IHoverHandler,
+                public IPressHandler,
+                public IDragHandler {
  public:
   /// Picks, unless this frame already has.
   void MaybeUpdateHover(float2 position);

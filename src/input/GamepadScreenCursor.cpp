@@ -74,7 +74,8 @@ float2 GamepadScreenCursor::KeepInField(float2 point) const {
 }
 
 void GamepadScreenCursor::Pan() {
-  if (stick() != float2(0)) master->orbitalCamera->PanCamera(float2(runtime().host.display.size) / 2.f, -StepFor(stick()));
+  if (stick() != float2(0))
+    master->orbitalCamera->PanCamera(float2(runtime().host.display.size) / 2.f, -StepFor(stick()));
 }
 
 void GamepadScreenCursor::OnFrame() {

@@ -165,7 +165,8 @@ void HoverData::AimBeside(const Corner& corner) {
 
 void HoverData::JudgeDestination() {
   insideBorders = master->graph->IsCoordinateAllowed(dstVert.hexPos, dstHeight);
-  validAdd = !occupied && dstVert.validPosition() && dstHeight >= 0 && dstHeight <= highestStorableHeight && insideBorders;
+  validAdd =
+      !occupied && dstVert.validPosition() && dstHeight >= 0 && dstHeight <= highestStorableHeight && insideBorders;
 }
 
 Vert HoverData::TryGetVert(float2 planePos) const {
@@ -241,7 +242,8 @@ bool HoverData::Iterate() {
   for (const Square* square : from.corner()->squares) {
     for (int above = 0; above < 2; ++above) {
       const Qube* qube = square->FindQube(from.height + above);
-      if (qube && !qube->possibleModules.empty()) FloodThrough(*qube, square->IndexOf(*from.corner()) + 4 * (1 - above));
+      if (qube && !qube->possibleModules.empty())
+        FloodThrough(*qube, square->IndexOf(*from.corner()) + 4 * (1 - above));
     }
   }
   return true;
@@ -255,7 +257,8 @@ void HoverData::FloodThrough(const Qube& qube, int fromCorner) {
   for (int other = 0; other < 8; ++other) {
     if (other == start || !ModuleMath::AreCornersLinked(start, other, links)) continue;
     const int corner = orientation.cornerTransform1[other];
-    Voxel* linked = master->graph->FindVoxel(qube.square().GetCorner(corner % 4)->hexPos, qube.level() - 1 + corner / 4);
+    Voxel* linked =
+        master->graph->FindVoxel(qube.square().GetCorner(corner % 4)->hexPos, qube.level() - 1 + corner / 4);
     if (linked && std::ranges::find(floodVoxels, linked) == floodVoxels.end()) floodVoxels.push_back(linked);
   }
 }

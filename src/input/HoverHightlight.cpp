@@ -4,10 +4,10 @@
 #include "engine/scene/Runtime.h"
 #include "graph/Graph.h"
 #include "input/HoverData.h"
-#include "world/Pending.h"
 #include "modules/kit/ModuleLibrary.h"
 #include "modules/kit/ModuleMath.h"
 #include "modules/meshes/WorldMeshes.h"
+#include "world/Pending.h"
 #include "world/WorldMaster.h"
 
 namespace Isleforge {
@@ -15,7 +15,9 @@ namespace {
 
 constexpr int topRing = 4;
 
-int CornerOf(const Quad& quad, int2 hexPos) { return static_cast<int>(std::ranges::find(quad.v, hexPos) - quad.v.begin()); }
+int CornerOf(const Quad& quad, int2 hexPos) {
+  return static_cast<int>(std::ranges::find(quad.v, hexPos) - quad.v.begin());
+}
 
 float3 InUnitCell(SbyteFloat3 point) { return point.f() + 0.5f; }
 
@@ -94,7 +96,8 @@ void HoverHightlight::AddQube(const Qube* qube, int corner, int oppositeCorner, 
   const float3 start = InUnitCell(ModuleMath::corners[corner]);
   const float3 along = InUnitCell(ModuleMath::corners[oppositeCorner]) - start;
   const float3 up = InUnitCell(ModuleMath::corners[upCorner]) - start;
-  const float4x4 toEdge = glm::inverse(float4x4(float4(glm::cross(up, along), 0), float4(up, 0), float4(along, 0), float4(start, 1)));
+  const float4x4 toEdge =
+      glm::inverse(float4x4(float4(glm::cross(up, along), 0), float4(up, 0), float4(along, 0), float4(start, 1)));
 
   for (const OrientedModule& part : library.modules[chosen.moduleIndex].orientedModuleMeshes) {
     const ModuleMesh& source = library.moduleMeshes[part.moduleIndex];

@@ -37,7 +37,8 @@ class HoverHightlight : public Component {
   void AddWaterQuad(Quad quad, int corner);
   /// The edge runs from `corner` to `oppositeCorner`, with `upCorner` above it.
   void AddQube(const Qube* qube, int corner, int oppositeCorner, int upCorner);
-  void AddMesh(const Qube& qube, const ModuleMesh& source, const Modules::Orientation& orientation, const float4x4& toEdge);
+  void AddMesh(const Qube& qube, const ModuleMesh& source, const Modules::Orientation& orientation,
+               const float4x4& toEdge);
   const Qube* FindQube(const Quad& quad, int level) const;
 
   std::vector<float3> verts, normals;

@@ -23,9 +23,8 @@ bool IsMouse(const PointerEvent& event) { return event.pointerId < 0; }
 }  // namespace
 
 void MasterClicker::OnSetup(UiMaster&) {
-  master->SubscribeToMenuState([this](MenuState, MenuState state) {
-    SetEnabled((state & ~MenuState::SideMenu) == MenuState::MouseAndTouch);
-  });
+  master->SubscribeToMenuState(
+      [this](MenuState, MenuState state) { SetEnabled((state & ~MenuState::SideMenu) == MenuState::MouseAndTouch); });
 }
 
 void MasterClicker::OnDisable() {

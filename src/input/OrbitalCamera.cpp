@@ -7,8 +7,8 @@
 #include "engine/scene/Runtime.h"
 #include "graph/Graph.h"
 #include "input/GamepadScreenCursor.h"
-#include "ui/overlays/Dim.h"
 #include "ui/GameViewRect.h"
+#include "ui/overlays/Dim.h"
 #include "world/WorldMaster.h"
 #include "world/grid/GridLattice.h"
 
@@ -246,7 +246,9 @@ void OrbitalCamera::GamepadZoom(float delta) {
   zoomTarget = ZoomFor(std::exp2(-0.4f * delta * std::exp(-Time::unscaledDeltaTime())));
 }
 
-void OrbitalCamera::Save(SaveData& town) const { town.cam = {ToByte(rotationX), ToByte(rotationY), ToByte(zoomTarget)}; }
+void OrbitalCamera::Save(SaveData& town) const {
+  town.cam = {ToByte(rotationX), ToByte(rotationY), ToByte(zoomTarget)};
+}
 
 void OrbitalCamera::Load(const SaveData& town) {
   snap = true;

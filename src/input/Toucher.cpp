@@ -43,7 +43,8 @@ bool Toucher::Tracker::IsDragged(float threshold) const {
   // A finger rolls as it lands, so a young touch may go further.
   const auto age = static_cast<float>(Time::unscaledTime() - startData.time);
   const float radius = Lerp(threshold, 3 * threshold, InverseLerp(0.1f, 0.04f, age));
-  return SqrLength(lastData.smoothDelta) >= stillness && glm::distance(lastData.smoothPos, startData.smoothPos) > radius;
+  return SqrLength(lastData.smoothDelta) >= stillness &&
+         glm::distance(lastData.smoothPos, startData.smoothPos) > radius;
 }
 
 std::optional<float2> Toucher::Tracker::FlickSpeed() const {
@@ -79,7 +80,8 @@ void Toucher::OnLateFrame() {
   if (draggables.empty()) return EndGesture(true);
 
   const auto threshold = static_cast<float>(master->eventSystem->dragThreshold);
-  if (Has(State::Dragging) || std::ranges::any_of(draggables, [&](int id) { return trackers[id].IsDragged(threshold); })) {
+  if (Has(State::Dragging) ||
+      std::ranges::any_of(draggables, [&](int id) { return trackers[id].IsDragged(threshold); })) {
     FollowGesture();
   } else {
     FollowPress();

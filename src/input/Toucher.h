@@ -11,7 +11,15 @@ namespace Isleforge::Ui {
 /// Fingers on the game view: a tap adds, a hold removes, one finger orbits, two pan and pinch.
 class Toucher : public Component, public UiMaster::IUiSetup {
  public:
-  enum class State { Idle = 0, Rotating = 1, Zooming = 2, Panning = 4, ZoomingAndPanning = 6, Dragging = 7, Pressing = 16 };
+  enum class State {
+    Idle = 0,
+    Rotating = 1,
+    Zooming = 2,
+    Panning = 4,
+    ZoomingAndPanning = 6,
+    Dragging = 7,
+    Pressing = 16
+  };
 
   /// The smoothed path of one finger.
   struct Tracker {

@@ -8,12 +8,12 @@
 #include "engine/scene/SceneObject.h"
 #include "graph/Graph.h"
 #include "graph/Maker.h"
+#include "input/HoverHightlight.h"
 #include "modules/meshes/BigMeshMaster.h"
 #include "modules/meshes/WorldMeshes.h"
 #include "persistence/TextSaveSystem.h"
 #include "world/Pending.h"
 #include "world/grid/GridGenerator.h"
-#include "input/HoverHightlight.h"
 
 namespace Isleforge {
 namespace {

@@ -42,9 +42,10 @@ TEST_F(Mouse, ThePressDecidesByItsButtonAndLength) {
     int added;
     VoxelType color;
   };
-  for (const Case& c : {Case{MouseButton::Left, 0.2, 1, VoxelType::Red}, Case{MouseButton::Left, 0.3, -1, VoxelType::Red},
-                        Case{MouseButton::Left, 1.6, 0, VoxelType::Green}, Case{MouseButton::Right, 0, -1, VoxelType::Red},
-                        Case{MouseButton::Middle, 0, 0, VoxelType::Green}}) {
+  for (const Case& c :
+       {Case{MouseButton::Left, 0.2, 1, VoxelType::Red}, Case{MouseButton::Left, 0.3, -1, VoxelType::Red},
+        Case{MouseButton::Left, 1.6, 0, VoxelType::Green}, Case{MouseButton::Right, 0, -1, VoxelType::Red},
+        Case{MouseButton::Middle, 0, 0, VoxelType::Green}}) {
     SCOPED_TRACE(c.seconds);
     clicker.SelectColor(0);
     hands.Click(Top(), c.button, c.seconds);

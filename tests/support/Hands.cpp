@@ -35,7 +35,9 @@ void Hands::SlideTo(float2 point) {
   for (float step = 1; step <= 10; ++step) MoveTo(Lerp(start, point, step / 10));
 }
 
-float2 OnScreen(float3 worldPoint) { return float2(UiMaster::instance->orbitalCamera->cam->WorldToScreenPoint(worldPoint)); }
+float2 OnScreen(float3 worldPoint) {
+  return float2(UiMaster::instance->orbitalCamera->cam->WorldToScreenPoint(worldPoint));
+}
 
 float2 OnScreen(const SceneObject& element) { return element.Get<RectTransform>()->worldRect().center(); }
 

@@ -124,8 +124,8 @@ void Drawing::BuildMesh(UiMesh& mesh) {
     const Color solid = shape.color * color();
     for (int i = 0; i < count; ++i) {
       const float2 point = shape.outline[i];
-      const float2 normal = Normalized(RightOf(Normalized(point - Around(shape.outline, i - 1)) +
-                                               Normalized(Around(shape.outline, i + 1) - point)));
+      const float2 normal = Normalized(
+          RightOf(Normalized(point - Around(shape.outline, i - 1)) + Normalized(Around(shape.outline, i + 1) - point)));
       const float2 inward = normal * pixel / 2.f, outward = normal * std::max(pixel / 2, shape.blur);
       mesh.vertices.push_back({.position = float3(point - inward, 0), .color = solid});
       mesh.vertices.push_back({.position = float3(point + outward, 0), .color = Color(float3(solid), 0)});

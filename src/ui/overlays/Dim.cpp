@@ -1,10 +1,10 @@
 #include "ui/overlays/Dim.h"
 
 #include "engine/canvas/Graphic.h"
+#include "engine/render/Camera.h"
+#include "input/OrbitalCamera.h"
 #include "world/ShaderIds.h"
 #include "world/TimeManager.h"
-#include "input/OrbitalCamera.h"
-#include "engine/render/Camera.h"
 
 namespace Isleforge::Ui {
 namespace {

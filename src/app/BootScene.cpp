@@ -1,5 +1,6 @@
 #include "app/Scenes.h"
 #include "app/ui/UiSetup.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/canvas/Canvas.h"
 #include "ui/UiScaler.h"
 #include "world/BootMaster.h"
@@ -8,6 +9,7 @@ namespace Isleforge {
 
 void BuildBootScene(SceneObject& top) {
   BootMaster& boot = top.AddChild("Boot").Add<BootMaster>();
+  boot.audioListener = &boot.object().Add<AudioListener>();
 
   // Covers the screen until the UI scene takes the overlays over.
   SceneObject& overlays = top.AddChild("Overlays");

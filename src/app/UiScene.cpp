@@ -56,6 +56,7 @@ void BuildUiScene(SceneObject& top) {
   scene.master.loadGameMusic = &AddMusic(scene, "music-load", false);
   AddGameView(scene);
   AddInput(scene);
+  AddSoundFocus(scene);
 }
 
 }  // namespace Isleforge

@@ -1,5 +1,6 @@
 // Adding, removing and painting voxels, and what that does to the cells around them.
 
+#include "dressing/effects/ClickEffect.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "graph/Graph.h"
@@ -192,10 +193,9 @@ void Graph::PaintVoxel(Voxel& voxel, VoxelType newType, Corner* corner) {
 }
 
 void Graph::ApplyAction(const Action& action, bool playEffect) {
-  const auto click = [&]([[maybe_unused]] bool add, [[maybe_unused]] const Voxel& voxel) {
-    if (playEffect)
-      PENDING(master->clickEffect->Click(add, voxel.corner()->planePos(), action.height,
-                                         add ? action.outType : action.inType));
+  const auto click = [&](bool add, const Voxel& voxel) {
+    if (!playEffect) return;
+    master->clickEffect->Click(add, voxel.corner()->planePos(), action.height, add ? action.outType : action.inType);
   };
 
   if (action.inType == VoxelType::Empty) {

@@ -1,5 +1,6 @@
 #include "world/BootMaster.h"
 
+#include "engine/audio/AudioListener.h"
 #include "engine/core/AtShutdown.h"
 #include "engine/host/Host.h"
 #include "engine/render/Renderer.h"
@@ -52,7 +53,7 @@ Routine BootMaster::BootRoutine() {
   co_yield LoadScenes();
 
   uiMaster->object().SetActive(true);
-  PENDING(audioListener->SetEnabled(false));
+  audioListener->SetEnabled(false);
   uiMaster->MaybeSetup();
   co_yield true;
 

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "dressing/audio/ManySoundsManager.h"
 #include "engine/core/AtShutdown.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -88,7 +89,7 @@ void WorldMaster::OnFrame() {
 
   PENDING(flock->OnUpdate());
   PENDING(butterflyFlock->OnUpdate());
-  PENDING(manySoundsManager->OnUpdate());
+  manySoundsManager->OnUpdate();
 }
 
 void WorldMaster::OnLateFrame() {

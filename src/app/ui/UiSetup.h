@@ -31,5 +31,7 @@ void AddInput(UiScene& scene);
 void AddGamepadCursor(UiScene& scene);
 /// What acknowledges an undo or a redo by key.
 void AddCommandBadges(UiScene& scene);
+/// What muffles the town behind a menu.
+void AddSoundFocus(UiScene& scene);
 
 }  // namespace Isleforge

@@ -7,6 +7,10 @@
 #include "engine/scene/Component.h"
 #include "world/Isleforge.h"
 
+namespace Engine {
+class Camera;
+}
+
 namespace Isleforge::Audio {
 
 class ManySound;
@@ -47,7 +51,7 @@ class ManySoundsManager : public Component {
   int counter = 0;                                     ///< What this frame's requests have cost.
 
  private:
-  void PlayVoice(ManySound& sound);
+  void PlayVoice(ManySound& sound, const Camera& camera);
 };
 
 }  // namespace Isleforge::Audio

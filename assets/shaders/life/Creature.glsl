@@ -1,0 +1,20 @@
+// Gulls and butterflies. A wing's vertices swing about a line along z: the tangent holds that line's x and y, the
+// angle, and the lag behind the wing's root. The second UV channel holds the beats a second.
+uniform vec4 _TintAndPhase;
+
+varying vec3 albedo;
+varying vec3 normal;
+varying vec3 world;
+
+#ifdef VERTEX
+void main() {
+  float angle = aTangent.z * sin(6.2831853 * fract(_Time * aUv1.x + _TintAndPhase.w) - aTangent.w);
+  mat2 swing = mat2(cos(angle), sin(angle), -sin(angle), cos(angle));
+  albedo = aColor.rgb * _TintAndPhase.rgb;
+  normal = mat3(_ObjectToWorld) * vec3(swing * aNormal.xy, aNormal.z);
+  world = (_ObjectToWorld * vec4(aTangent.xy + swing * (aPosition.xy - aTangent.xy), aPosition.z, 1)).xyz;
+  gl_Position = ToClip(world);
+}
+#else
+void main() { fragColor = vec4(albedo * (0.8 + 0.2 * normalize(normal).y), 1); }
+#endif

@@ -9,7 +9,7 @@
 namespace Isleforge::Graphs {
 namespace {
 
-constexpr int cellReach = 18;  // How far cells reach beyond the voxels' bounds, in hex units.
+constexpr int cellReach = 18;  // Cells are looked for this far beyond the voxels' bounds, in hex units.
 // No point of a square is farther than this from its centre.
 constexpr float squareReachX = 1.42f;
 constexpr float squareReachSquared = 2.1f;

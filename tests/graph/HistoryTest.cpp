@@ -35,10 +35,10 @@ TEST_F(History, UndoAndRedoWalkThroughEveryEarlierTown) {
 
 TEST_F(History, UndoAndRedoMarkTheTownForSaving) {
   town.AddColumn(origin, 1);
-  for (const auto replay : {&Maker::Undo, &Maker::Redo}) {
+  for (const bool redo : {false, true}) {
     game.Settle();
     world.anyChange = false;
-    ASSERT_TRUE((maker.*replay)());
+    ASSERT_TRUE(redo ? maker.Redo() : maker.Undo());
     EXPECT_TRUE(world.anyChange);
     EXPECT_EQ(world.state, WorldMaster::State::NormalStart);
   }

@@ -10,6 +10,7 @@ namespace Isleforge {
 void BuildBootScene(SceneObject& top) {
   BootMaster& boot = top.AddChild("Boot").Add<BootMaster>();
   boot.audioListener = &boot.object().Add<AudioListener>();
+  boot.platformManager = &AddPlatform(top);
 
   // Covers the screen until the UI scene takes the overlays over.
   SceneObject& overlays = top.AddChild("Overlays");

@@ -31,30 +31,57 @@ class MetaSave : public Component {
     InvisibleMask = Unclear | NeedsUpdating | BrokenMask,
   };
 
+  MetaSave(SaveSystem& saveSystem, int number);
+
   bool isLoading() const { return loading; }
   /// From the start of a new town's name search to the end of the write.
   bool isSaving() const { return saving; }
+  /// Whether the record holds changes that no write has taken, or whose write failed.
+  bool isUnwritten() const { return unwritten; }
   bool isBroken() const { return In(State::BrokenMask); }
   bool shouldBeVisible() const { return !In(State::InvisibleMask); }
   bool shouldBeInPool() const { return In(State::ShouldBeInPoolMask); }
   bool isXml() const { return !isBin; }
 
+  /// The list's order: healthy before broken, then the newer first.
+  int CompareTo(const MetaSave& other) const;
+  /// The town's text form, derived from the records if its file had none.
+  std::string GetSaveString() const;
+  /// Writes it, but not as the last town.
+  void SaveThis();
+
   std::string path;      ///< Its name in the storage container; "no path" until the first write.
   std::string fileName;  ///< The end of `path`.
   bool isBin = false;
   std::shared_ptr<Texture> texture;  ///< The thumbnail. The same object for the entry's whole life.
-  int64_t lastFileWriteTime = 0;     ///< UTC ticks; sorts the list.
+  int64_t lastFileWriteTime = 0;     ///< UTC ticks.
   SaveData saveData;
   bool existsOnDisk = false;
   Event<> onStateChange;
   Event<int> onIndexChange;
-  State state = State::Unclear;
+  State state = State::Unclear;  ///< Changed only through `SaveSystem::ChangeState`.
+
+  // Unscaled seconds; -1 for never.
+  double lastDiskSyncTime = -1;
+  double lastTextureLoadTime = -1;
+  double lastSaveDataTime = -1;
 
  private:
-  bool In(State mask) const { return static_cast<int>(state) & static_cast<int>(mask); }
+  friend class SaveSystem;
 
+  bool In(State mask) const { return static_cast<int>(state) & static_cast<int>(mask); }
+  /// Whether reading its file would lose something, or there is no file to read.
+  bool isAheadOfFile() const { return saving || unwritten || In(State::NotYetSaved) || In(State::NewFromDuplicate); }
+  void SetPath(std::string name);
+  void ResetPooledObject();
+  void DecodeThumbnail();
+
+  SaveSystem& saveSystem;
+  int number;          ///< Breaks ties in the order.
+  int generation = 0;  ///< Counts returns to the pool, so that an answer meant for an earlier town is known.
   bool loading = false;
   bool saving = false;
+  bool unwritten = false;
 };
 
 }  // namespace Isleforge

@@ -5,7 +5,9 @@
 #include "engine/host/Host.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Runtime.h"
+#include "persistence/SaveSystem.h"
 #include "ui/UiMaster.h"
+#include "ui/overlays/LoadingUi.h"
 #include "ui/UiScaler.h"
 #include "world/FastCoroutines.h"
 #include "world/Pending.h"
@@ -78,7 +80,7 @@ Routine BootMaster::LoadScenes() {
 
 Routine BootMaster::LoadSettings() {
   SaveSystem* saveSystem = worldMaster->saveSystem;
-  while (saveSystem && PENDING(saveSystem->IterateBoot([] { return FastCoroutines::KeepGoing(); }))) co_yield nextFrame;
+  while (saveSystem && saveSystem->IterateBoot([] { return FastCoroutines::KeepGoing(); })) co_yield nextFrame;
 
   uiMaster->UpdateVSync();
   uiMaster->UpdateAntialiasing();
@@ -100,11 +102,28 @@ Routine BootMaster::StartWorld() {
 }
 
 void BootMaster::OpenFirstTown() {
-  PENDING(by the boot state of the save system);
-  worldMaster->New();
-  worldMaster->Load(worldMaster->saveData);
-  worldMaster->awaitingDim = false;
-  uiMaster->StartFinishLoading(false);
+  const SaveSystem* saveSystem = worldMaster->saveSystem;
+  if (!saveSystem) return;
+  switch (saveSystem->bootState) {
+    case SaveSystem::BootState::ValidLastSave:
+      worldMaster->Load(saveSystem->currentMetaSave->saveData);
+      worldMaster->awaitingDim = false;
+      uiMaster->StartFinishLoading(false);
+      break;
+
+    case SaveSystem::BootState::NoValidLastSave:
+      worldMaster->New();
+      worldMaster->Load(worldMaster->saveData);
+      loadingUi->StopLoadingNow();
+      PENDING(uiMaster->saveMenu->OpenWithoutRefresh());
+      worldMaster->awaitingDim = false;
+      worldMaster->isDimmed = false;
+      break;
+
+    // The save system has loaded that one itself.
+    case SaveSystem::BootState::NewFromDefaultSave: uiMaster->StartFinishLoading(false); break;
+    default: break;
+  }
 }
 
 }  // namespace Isleforge

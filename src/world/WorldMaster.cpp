@@ -12,6 +12,8 @@
 #include "input/HoverHightlight.h"
 #include "modules/meshes/BigMeshMaster.h"
 #include "modules/meshes/WorldMeshes.h"
+#include "persistence/SaveCamera.h"
+#include "persistence/SaveSystem.h"
 #include "persistence/TextSaveSystem.h"
 #include "world/Pending.h"
 #include "world/grid/GridGenerator.h"
@@ -78,8 +80,8 @@ void WorldMaster::OnFrame() {
 
   if (!shouldBeLoading()) {
     PENDING(waveFunctionCollapse->LaterUpdate());
-    if (AutosaveIsDue()) PENDING(saveSystem->MaybeSaveCurrent());
-    PENDING(saveSystem->MaybeSaveSettings(settingsSaveAge));
+    if (AutosaveIsDue()) saveSystem->MaybeSaveCurrent();
+    saveSystem->MaybeSaveSettings(settingsSaveAge);
   }
 
   while (KeepGoing()) {
@@ -160,7 +162,7 @@ bool WorldMaster::Work() {
 
     case State::SpawnBirds: return PENDING(flock->IterateBirdCreation());
 
-    case State::RefreshSaveSystem: return PENDING(saveSystem->IterateRefresh(keepGoing));
+    case State::RefreshSaveSystem: return saveSystem->IterateRefresh(keepGoing);
   }
   return false;
 }
@@ -228,7 +230,7 @@ void WorldMaster::NothingToLoadAtStartup() {
 void WorldMaster::PopulateSaveData(SaveData& town, MetaSave*) {
   onCameraSave(town);
   PENDING(shadowBaker->Save(town));
-  PENDING(saveCamera->Save(town));
+  saveCamera->Save(town);
   graph->Save(town);
   town.lastWriteTime = Time::UtcTicks();
   town.saveString = TextSaveSystem::SaveToString(town.corners, town.voxels);

@@ -134,7 +134,7 @@ class WorldMaster : public Component, public IOnScenePostProcess {
   UiAudio* uiAudioSourcePool = nullptr;
   SaveCamera* saveCamera = nullptr;
   ScreenshotCamera* screenshotCamera = nullptr;
-  DefaultSaveData* defaultSaveData = nullptr;
+  SaveDataScripableObject* defaultSaveData = nullptr;
   PropMeshAnimator* propMeshAnimator = nullptr;
   MiscReferences* miscReferences = nullptr;
   ButterflyFlock* butterflyFlock = nullptr;

@@ -1,0 +1,101 @@
+#include "engine/core/Time.h"
+#include "persistence/SaveSystem.h"
+#include "platform/storage/StoragePaths.h"
+#include "utility/BinarySearch.h"
+#include "world/WorldMaster.h"
+
+namespace Isleforge {
+
+using VantorStudios::VantorSDK::FileNamePart;
+using VantorStudios::VantorSDK::NormalName;
+
+int SaveSystem::GetMetaSaveCount() const { return metaSaveContainer->childCount(); }
+
+MetaSave& SaveSystem::GetMetaSave(int position) const { return *metaSaveContainer->child(position).Get<MetaSave>(); }
+
+MetaSave* SaveSystem::FindMetaSave(const std::string& path) const {
+  const std::string fileName = FileNamePart(path);
+  for (int i = 0; i < GetMetaSaveCount(); ++i) {
+    MetaSave& metaSave = GetMetaSave(i);
+    if (metaSave.fileName == fileName && NormalName(metaSave.path) == NormalName(path)) return &metaSave;
+  }
+  return nullptr;
+}
+
+MetaSave& SaveSystem::GetNewMetaSave(MetaSave::State entryState, const std::string& path) {
+  if (metaSavePool->childCount() == 0) {
+    // With the pool empty, every entry object so far is in the list.
+    onNewMetaSave(metaSavePool->AddChild("Save", false).Add<MetaSave>(*this, GetMetaSaveCount()));
+  }
+  MetaSave& metaSave = *metaSavePool->child(metaSavePool->childCount() - 1).Get<MetaSave>();
+  metaSave.ResetPooledObject();
+  metaSave.SetPath(path);
+  metaSave.object().SetParent(*metaSaveContainer);
+  ChangeState(metaSave, entryState);
+  return metaSave;
+}
+
+void SaveSystem::ChangeState(MetaSave& metaSave, MetaSave::State entryState) {
+  const bool wasVisible = metaSave.shouldBeVisible(), wasBroken = metaSave.isBroken();
+  metaSave.state = entryState;
+  metaSave.onStateChange();
+  if (metaSave.isBroken() && !wasBroken) metaSave.saveData.Clear();
+  metaSave.object().SetActive(metaSave.shouldBeVisible());
+  validMetaSaveCount += metaSave.shouldBeVisible() - wasVisible;
+  if (!metaSave.shouldBeInPool()) return;
+
+  const bool walkingList = state == State::CheckExistingMetaSaves || state == State::ProcessAllMetaFiles;
+  if (walkingList && metaSave.object().siblingIndex() < index) --index;
+  metaSave.object().SetParent(*metaSavePool);
+  metaSave.existsOnDisk = metaSave.loading = metaSave.saving = metaSave.unwritten = false;
+  ++metaSave.generation;
+}
+
+bool SaveSystem::MaybeUpdateTexture(MetaSave& metaSave) {
+  if (metaSave.lastTextureLoadTime > metaSave.lastSaveDataTime) return false;
+  metaSave.DecodeThumbnail();
+  metaSave.lastTextureLoadTime = Time::unscaledTime();
+  return true;
+}
+
+void SaveSystem::UpdateAllTextures() {
+  for (int i = 1; i < GetMetaSaveCount(); ++i) MaybeUpdateTexture(GetMetaSave(i));
+}
+
+void SaveSystem::SetSiblingIndex(MetaSave& metaSave, int position) {
+  if (position < 0) position = ~position;
+  metaSave.object().SetSiblingIndex(position);
+  metaSave.onIndexChange(position);
+}
+
+void SaveSystem::PinCurrent() {
+  if (currentMetaSave) SetSiblingIndex(*currentMetaSave, 0);
+}
+
+/// Moves an entry into the sorted run before it, which starts behind the current town.
+void SaveSystem::InsertSorted(int position) {
+  const int pinned = currentMetaSave ? 1 : 0;
+  if (position <= pinned) return;
+  MetaSave& metaSave = GetMetaSave(position);
+  SetSiblingIndex(metaSave, ExtraMath::BinarySearchComponent(*metaSaveContainer, metaSave, pinned, GetMetaSaveCount() - position));
+}
+
+void SaveSystem::SortAll() {
+  PinCurrent();
+  for (int i = 0; i < GetMetaSaveCount(); ++i) InsertSorted(i);
+}
+
+void SaveSystem::OnSaveMenuOpen() {
+  if (!currentMetaSave && !worldMaster->anyChange) return;
+  PopulateSaveData(GetAndMaybeCreateCurrent());
+  PinCurrent();
+
+  // The town that was pinned before goes back to its place among the rest.
+  constexpr int formerlyPinned = 1;
+  if (GetMetaSaveCount() <= formerlyPinned + 1) return;
+  MetaSave& metaSave = GetMetaSave(formerlyPinned);
+  const int successor = ~ExtraMath::BinarySearchComponent(*metaSaveContainer, metaSave, formerlyPinned + 1);
+  SetSiblingIndex(metaSave, successor - 1);
+}
+
+}  // namespace Isleforge

@@ -1,0 +1,73 @@
+#include "platform/Platform.h"
+
+#include "engine/core/AtShutdown.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Runtime.h"
+#include "platform/IPlatformSDK.h"
+#include "platform/messenger/LocalizationService.h"
+#include "platform/settings/PlatformSettings.h"
+
+namespace VantorStudios::VantorSDK {
+namespace {
+
+Platform::SdkClass platformSDKType;
+Platform::SdkClass fallbackPlatformSDKType;
+Platform::PlayerPrefsClass platformPlayerPrefsType;
+
+const AtShutdown resetStatics([] {
+  platformSDKType = fallbackPlatformSDKType = {};
+  platformPlayerPrefsType = {};
+  Platform::sdk = nullptr;
+  Platform::localisation = nullptr;
+  Platform::messenger = nullptr;
+  Platform::playerPrefs = nullptr;
+});
+
+/// It has a scene of its own, so that it belongs to none of the game's.
+SceneObject& PersistentObject() {
+  constexpr const char* name = "PlatformSDK";
+  Runtime& runtime = Runtime::current();
+  if (!runtime.FindScene(name)) runtime.AddScene(name, [](SceneObject& top) { top.AddChild(name); }).Load();
+  return runtime.FindScene(name)->top().child(0);
+}
+
+}  // namespace
+
+void Platform::RegisterPlatformSDK(SdkClass type) {
+  Log::Info("Registered PlatformSDK: {}", type.name);
+  platformSDKType = std::move(type);
+}
+
+void Platform::RegisterFallbackPlatformSDK(SdkClass type) {
+  Log::Info("Registered fallback PlatformSDK: {}", type.name);
+  fallbackPlatformSDKType = std::move(type);
+}
+
+void Platform::RegisterPlayerPrefsType(PlayerPrefsClass type) {
+  Log::Info("Registered PlatformPlayerPrefs: {}", type.name);
+  platformPlayerPrefsType = std::move(type);
+}
+
+void Platform::Init(const PlatformSettings& settings, bool reload) {
+  if (sdk && !reload) return Log::Error("Platform is already initialized!");
+  if (!platformSDKType.create) {
+    Log::Info("No PlatformSDK was registered before Platform.Init(), defaulting to fallback ({})!",
+              fallbackPlatformSDKType.name);
+    if (!fallbackPlatformSDKType.create) return Log::Error("No PlatformSDK was provided!");
+    platformSDKType = fallbackPlatformSDKType;
+  }
+
+  SceneObject& holder = PersistentObject();
+  const SharedPlatformSettings& shared = settings.shared;
+  if (!messenger && shared.systemMessengerTemplate) messenger = &shared.systemMessengerTemplate(holder);
+  if (!localisation) localisation = shared.localisationServiceType.CreateInstance<ILocalisationService>();
+  if (!playerPrefs && platformPlayerPrefsType.create) playerPrefs = platformPlayerPrefsType.create();
+  if (!sdk) {
+    IPlatformSDK& backEnd = platformSDKType.create(holder);
+    backEnd.Init(settings);
+    sdk = &backEnd;
+  }
+  Log::Info("Platform '{}' is initialized", platformSDKType.name);
+}
+
+}  // namespace VantorStudios::VantorSDK

@@ -1,0 +1,36 @@
+#include "platform/requests/AsyncRequestChain.h"
+
+namespace VantorStudios::VantorSDK::Internal {
+
+void CallbackAsyncRequest::OnStarted() {
+  if (callback) callback(*parent);
+  parent->succeeded() ? Success() : Fail(parent->error());
+}
+
+std::shared_ptr<AsyncRequestChain> AsyncRequestChain::Continue(Request next) {
+  childRequests.push_back(std::move(next));
+  return std::static_pointer_cast<AsyncRequestChain>(shared_from_this());
+}
+
+std::shared_ptr<AsyncRequestChain> AsyncRequestChain::ContinueWith(AsyncRequestCallback callback) {
+  if (childRequests.empty()) throw std::logic_error("An empty chain has nothing to continue from");
+  return Continue(std::make_shared<CallbackAsyncRequest>(std::move(callback), childRequests.back()));
+}
+
+void AsyncRequestChain::OnUpdate() {
+  while (firstError && !childRequests.empty() && !childRequests.front()->executeIfPreviousFailed()) {
+    childRequests.pop_front();
+  }
+  if (!childRequests.empty()) StepHead();
+  if (childRequests.empty()) firstError ? Fail(firstError) : Success();
+}
+
+void AsyncRequestChain::StepHead() {
+  const Request head = childRequests.front();
+  head->Start();
+  if (head->MoveNext()) return;
+  childRequests.pop_front();
+  if (!firstError) firstError = head->error();
+}
+
+}  // namespace VantorStudios::VantorSDK::Internal

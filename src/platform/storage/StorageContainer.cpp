@@ -1,0 +1,28 @@
+#include "platform/storage/StorageContainer.h"
+
+#include "platform/requests/SimpleRequests.h"
+
+namespace VantorStudios::VantorSDK::Internal {
+
+RequestOf<std::string> BaseStorageContainer::LoadText(const std::string& filename) {
+  const RequestOf<Bytes> bytes = LoadBytes(filename);
+  const auto text = std::make_shared<EmptyAsyncRequestOf<std::string>>();
+  bytes->WhenComplete([bytes, text] {
+    bytes->succeeded() ? text->Success(std::string(AsText(bytes->result))) : text->Fail(bytes->error());
+  });
+  return text;
+}
+
+Request BaseStorageContainer::SaveText(const std::string& filename, std::string_view text) {
+  return SaveBytes(filename, ToBytes(text));
+}
+
+BaseStorageRequest::BaseStorageRequest(std::string path, StorageAccessMode access)
+    : filePath(std::move(path)), access(access) {
+  if (IsBlank(filePath)) {
+    Fail(std::make_exception_ptr(
+        std::invalid_argument("filename is a zero-length string or contains only white space.")));
+  }
+}
+
+}  // namespace VantorStudios::VantorSDK::Internal

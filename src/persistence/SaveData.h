@@ -58,12 +58,12 @@ class SaveData {
 
   bool operator==(const SaveData&) const = default;
 
-  std::string saveString;  ///< The text form; a file may lack it.
+  std::string saveString;     ///< The text form; a file may lack it.
   int64_t lastWriteTime = 0;  ///< UTC, in ticks of 100 ns since 0001-01-01.
   Cam cam{127, 0, 127};
   Sun sun;
   std::vector<C> corners;
-  std::vector<V> voxels;  ///< Corner after corner.
+  std::vector<V> voxels;        ///< Corner after corner.
   std::vector<uint8_t> bigJpg;  ///< The thumbnail; may be empty.
 };
 

@@ -57,7 +57,8 @@ void SaveSystem::SearchName(MetaSave& metaSave, TownNames names, bool setAsLastS
 
 void SaveSystem::Write(MetaSave& metaSave, bool setAsLastSave) {
   const SaveData& town = metaSave.saveData;
-  const Request write = TownStorage().SaveBytes(metaSave.path, metaSave.isBin ? EncodeBinaryTown(town) : EncodeXmlTown(town));
+  const Request write =
+      TownStorage().SaveBytes(metaSave.path, metaSave.isBin ? EncodeBinaryTown(town) : EncodeXmlTown(town));
   metaSave.unwritten = false;
   metaSave.lastDiskSyncTime = Time::unscaledTime();
   metaSave.lastFileWriteTime = Time::UtcTicks();

@@ -77,7 +77,8 @@ void SaveSystem::InsertSorted(int position) {
   const int pinned = currentMetaSave ? 1 : 0;
   if (position <= pinned) return;
   MetaSave& metaSave = GetMetaSave(position);
-  SetSiblingIndex(metaSave, ExtraMath::BinarySearchComponent(*metaSaveContainer, metaSave, pinned, GetMetaSaveCount() - position));
+  SetSiblingIndex(
+      metaSave, ExtraMath::BinarySearchComponent(*metaSaveContainer, metaSave, pinned, GetMetaSaveCount() - position));
 }
 
 void SaveSystem::SortAll() {

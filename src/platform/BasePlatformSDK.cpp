@@ -28,7 +28,9 @@ Request BasePlatformSDK::SetAchievementProgress(const AchievementID&, float) {
   return Unsupported(PlatformFeature::Achievements);
 }
 
-Request BasePlatformSDK::LockAchievement(const AchievementID&) { return Unsupported(PlatformFeature::LockAchievements); }
+Request BasePlatformSDK::LockAchievement(const AchievementID&) {
+  return Unsupported(PlatformFeature::LockAchievements);
+}
 
 RequestOf<bool> BasePlatformSDK::IsAchievementUnlocked(const AchievementID& achievement) {
   return AreAchievementsUnlocked({&achievement, 1});

@@ -8,10 +8,22 @@ namespace VantorStudios::VantorSDK {
 namespace {
 
 /// By bit.
-constexpr std::array<std::string_view, 16> featureNames = {
-    "UserManagment", "Achievements", "AchievementsWithProgress", "RichPresence", "Leaderboards",
-    "LeaderboardsWithMetadata", "SafeArea", "128", "256", "ChangeUsers", "ManualForceQuit", "ShowAchievementsUI",
-    "Streaming", "OpenURL", "Wishlist", "LockAchievements"};
+constexpr std::array<std::string_view, 16> featureNames = {"UserManagment",
+                                                           "Achievements",
+                                                           "AchievementsWithProgress",
+                                                           "RichPresence",
+                                                           "Leaderboards",
+                                                           "LeaderboardsWithMetadata",
+                                                           "SafeArea",
+                                                           "128",
+                                                           "256",
+                                                           "ChangeUsers",
+                                                           "ManualForceQuit",
+                                                           "ShowAchievementsUI",
+                                                           "Streaming",
+                                                           "OpenURL",
+                                                           "Wishlist",
+                                                           "LockAchievements"};
 
 std::string NameOf(PlatformFeature features) {
   std::string names;

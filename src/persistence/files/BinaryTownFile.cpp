@@ -102,7 +102,8 @@ Bytes EncodeBinaryTown(const SaveData& town) {
 }
 
 SaveData DecodeBinaryTown(ByteView file) {
-  const std::array known{&townClass, &camClass, &sunClass, &cornerClass, &voxelClass, &cornerList.type, &voxelList.type};
+  const std::array known{&townClass,  &camClass,        &sunClass,      &cornerClass,
+                         &voxelClass, &cornerList.type, &voxelList.type};
   const Document in(file, known);
   const auto field = [&](std::string_view name) { return in.Get(in.root(), name); };
   const auto byte = [&](Value object, std::string_view name) { return ReadNumber<uint8_t>(in, object, name); };

@@ -105,7 +105,9 @@ struct XmlReader {
     return text.substr(std::min(text.size(), text.find_first_not_of(" \t\r\n")));
   }
 
-  [[noreturn]] void Refuse() const { throw FormatError(std::string("The element ") + element.name() + " is malformed"); }
+  [[noreturn]] void Refuse() const {
+    throw FormatError(std::string("The element ") + element.name() + " is malformed");
+  }
 
   pugi::xml_node element;
 };
@@ -130,7 +132,8 @@ Record Decode(std::string_view rootName, ByteView file) {
     throw FormatError("Too many elements");
   }
   pugi::xml_document document;
-  const auto parsed = document.load_buffer(file.data(), file.size(), pugi::parse_default | pugi::parse_ws_pcdata_single);
+  const auto parsed =
+      document.load_buffer(file.data(), file.size(), pugi::parse_default | pugi::parse_ws_pcdata_single);
   if (!parsed) throw FormatError(parsed.description());
   if (document.document_element().name() != rootName) throw FormatError("The root is not " + std::string(rootName));
   Record record;

@@ -42,7 +42,8 @@ Image GetScreenshot(const std::optional<Image>& image) {
   Runtime& runtime = Runtime::current();
   const int2 size = glm::min(coverSize, runtime.host.display.size);
   const std::vector<Color32> screen = runtime.device.ReadPixels(nullptr, {{0, 0}, size});
-  for (int i = 0; i < size.x * size.y; ++i) cover.at(i % size.x, i / size.x) = {screen[i].r, screen[i].g, screen[i].b, 255};
+  for (int i = 0; i < size.x * size.y; ++i)
+    cover.at(i % size.x, i / size.x) = {screen[i].r, screen[i].g, screen[i].b, 255};
   return cover;
 }
 

@@ -12,7 +12,7 @@ namespace {
 Sound AddPlop(Dice& dice) {
   constexpr float hertz = 392;
   Track track = Glide(hertz * dice.Between(0.55f, 0.66f), hertz * 1.06f, 0.2f);
-  track.Add(Knock(dice, woodBar, hertz, 0.3f), 0.012f, 0.55f);
+  track.Add(Knock(dice, woodBar, hertz, 0.36f), 0.012f, 0.8f);
   track.Add(Glide(170, 105, 0.12f), 0, 0.4f);
   return InRoom(track, lane);
 }

@@ -1,5 +1,7 @@
 #include "input/Clicker.h"
 
+#include "dressing/effects/ClickEffect.h"
+#include "dressing/effects/VoxelBobEffect.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Time.h"
 #include "engine/host/Host.h"
@@ -47,13 +49,13 @@ void Clicker::RemoveHover() {
 
 Voxel* Clicker::AddHovered() {
   Voxel* added = hover().validAdd ? maker().AddClick(hover(), currentVoxelType) : nullptr;
-  if (added) PENDING(master->clickEffect()->Click(hover(), true, *added));
+  if (added) master->clickEffect()->Click(hover(), true, *added);
   return added;
 }
 
 bool Clicker::RemoveHovered() {
   if (!hover().validRemove || master->worldMaster->shouldBeLoading()) return false;
-  PENDING(master->clickEffect()->Click(hover(), false, *hover().voxel));
+  master->clickEffect()->Click(hover(), false, *hover().voxel);
   maker().RemoveClick(hover());
   hover().OnVoxelRemoved();
   return true;
@@ -63,7 +65,7 @@ bool Clicker::PickHoveredColor() {
   // After an undo the voxel may be gone, which only the flags tell.
   if (!hover().validPaint || ToByte(hover().voxel->type) >= voxelColorCount) return false;
   SelectColor(ToByte(hover().voxel->type));
-  PENDING(master->clickEffect()->ColorPick(hover()));
+  master->clickEffect()->ColorPick(hover());
   return true;
 }
 
@@ -75,14 +77,14 @@ void Clicker::SelectColor(int index) {
 void Clicker::PaintHovered() {
   if (!hover().validPaint) return;
   maker().PaintClick(hover(), currentVoxelType);
-  PENDING(master->clickEffect()->Click(hover(), true, *hover().voxel));
+  master->clickEffect()->Click(hover(), true, *hover().voxel);
 }
 
 void Clicker::FillHovered(VoxelType type) {
   if (!hover().validBucket || hover().voxel->type == type || master->worldMaster->shouldBeLoading()) return;
   const bool removes = type == VoxelType::Empty;
   maker().BeginNewAction();
-  if (!removes) PENDING(master->clickEffect()->ClickBig(type));
+  if (!removes) master->clickEffect()->ClickBig(type);
   for (Voxel* voxel : hover().floodVoxels) {
     maker().AddAction(voxel->corner()->hexPos, voxel->height, voxel->type, type);
     if (removes) {
@@ -96,21 +98,21 @@ void Clicker::FillHovered(VoxelType type) {
 }
 
 void Clicker::StartBob() {
-  PENDING(master->voxelBobEffect()->SetPressed(hover().GetSrcPos()));
+  master->voxelBobEffect()->SetPressed(hover().GetSrcPos());
   bobbing = true;
 }
 
 void Clicker::DeepenBob(float progress) {
   if (!std::exchange(aboutToRemove, true)) pressSource->Play();
-  [[maybe_unused]] const float depth = Lerp(firstBobDepth, lastBobDepth, 1 - ExtraMath::Pow2(1 - progress));
-  PENDING(VoxelBobEffect& bob = *master->voxelBobEffect());
-  PENDING(bob.bobCurrent = depth + (bob.bobCurrent - depth) * WorldMaster::expTFaster);
-  PENDING(bob.UpdateShader());
+  const float depth = Lerp(firstBobDepth, lastBobDepth, 1 - ExtraMath::Pow2(1 - progress));
+  VoxelBobEffect& bob = *master->voxelBobEffect();
+  bob.bobCurrent = depth + (bob.bobCurrent - depth) * WorldMaster::expTFaster;
+  bob.UpdateShader();
 }
 
 void Clicker::ReleaseBob() {
   bobbing = false;
-  PENDING(master->voxelBobEffect()->StopPressing(0));
+  master->voxelBobEffect()->StopPressing(0);
 }
 
 void Clicker::StopPressSound() {

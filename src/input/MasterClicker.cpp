@@ -1,5 +1,6 @@
 #include "input/MasterClicker.h"
 
+#include "dressing/effects/VoxelBobEffect.h"
 #include "engine/core/Time.h"
 #include "engine/host/Host.h"
 #include "engine/scene/Runtime.h"
@@ -8,7 +9,6 @@
 #include "input/HoverHightlight.h"
 #include "input/InputModeManager.h"
 #include "input/OrbitalCamera.h"
-#include "world/Pending.h"
 #include "world/WorldMaster.h"
 
 namespace Isleforge::Ui {
@@ -86,7 +86,7 @@ void MasterClicker::TouchUp(bool couldAct) {
       RemoveClick();
     }
   }
-  PENDING(master->voxelBobEffect()->StopPressingNoVelocity());
+  master->voxelBobEffect()->StopPressingNoVelocity();
   bobbing = false;
   StopPressSound();
 }

@@ -31,6 +31,8 @@ enum class Surface : uint8_t {
 inline constexpr int cellSize = 256;
 inline constexpr int patchSize = 64;
 inline constexpr int swatchSize = 16;
+/// The swatch of the kit's railings.
+inline constexpr int ironSwatch = 2;
 
 /// Where pattern coordinates 0 and 1 lie in a patch. The pattern goes on into the margins.
 inline constexpr int patternOrigin = 18;

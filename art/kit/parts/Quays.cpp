@@ -1,0 +1,105 @@
+#include "art/kit/parts/Parts.h"
+#include "art/kit/plan/Choices.h"
+
+namespace Isleforge::Kit {
+namespace {
+
+using enum Surface;
+
+// The wall leans back as it rises, through two cells.
+constexpr SectionPoint footing[] = {{40, -cellEdge, Stone}, {33, waterY}};
+constexpr SectionPoint lowerWall[] = {{33, waterY, Stone}, {28, cellEdge}};
+constexpr SectionPoint upperWall[] = {{28, -cellEdge, Stone},       {24, -42, Coping},
+                                      {copingOut, -40, Coping},     {copingOut, floorY - 5, Coping},
+                                      {copingOut - 5, floorY, Coping}, {0, floorY}};
+
+/// Low enough to be lost in the water, and high enough for one run of a surface's pattern.
+constexpr float seabedY = -45;
+
+// The steps lie along the wall, between these x, and start from a landing at the leading side's end.
+constexpr float stepsInner = -20, stepsOuter = -84, landingEnd = 116;
+constexpr float riser = 21.4f;
+
+bool HasQuayWall(const Side& side) {
+  return side.plan.seaLevel ? side.HasWall(Layer::Upper)
+                            : side.HasWall(Layer::Lower) && side.self().lower == Fill::Ground;
+}
+
+/// A solid flight whose treads end at the given z, each a riser below the last.
+void DrawFlight(const Pen& pen, float start, float top, float bottom, std::initializer_list<float> treadEnds) {
+  std::vector<float3> outline{{stepsOuter, bottom, start}};
+  float y = top, z = start;
+  for (const float end : treadEnds) {
+    outline.insert(outline.end(), {{stepsOuter, y, z}, {stepsOuter, y, end}});
+    y -= riser;
+    z = end;
+  }
+  outline.push_back({stepsOuter, bottom, z});
+  pen.Prism(Coping, Stone, {stepsInner - stepsOuter, 0, 0}, outline);
+}
+
+void DrawSteps(const SideDraft& side) {
+  const Pen pen = side.On(Sheet::Fittings);
+  if (!side.plan.seaLevel) {
+    if (side.leading()) DrawFlight(pen, landingEnd, floorY - 3, -cellEdge, {72, 54, 36, 18, 0});
+  } else if (side.leading()) {
+    pen.Box(Stone, {stepsOuter, seabedY, 0}, {stepsInner, cellEdge, landingEnd});
+  } else {
+    DrawFlight(pen, 0, cellEdge - 4, seabedY, {20, 40, 60, 80, 112});
+  }
+}
+
+void DrawMooringPost(const SideDraft& side) {
+  const float2 at = side.leading() ? float2(-58, 22) : float2(-54, 8);
+  const float top = side.leading() ? 121 : 104;
+  const Pen pen = side.On(Sheet::Fittings);
+  pen.Shaft(Wood, at, 14, 6, seabedY, top - 16);
+  pen.Shaft(Trim, at, 14, 6, top - 16, top);
+  pen.Cone(Trim, at, 14, 6, top, top + 5);
+}
+
+void DrawButtress(const Pen& pen) {
+  pen.Prism(Coping, Stone, {0, 0, 48},
+            {{-20, seabedY, -24}, {-62, seabedY, -24}, {-56, 88, -24}, {-20, 126, -24}});
+}
+
+/// The arched mouth of a drain.
+void DrawOutfall(const Pen& pen) {
+  const auto arch = [](float x, float radius) {
+    std::vector<float3> points{{x, 0, radius}};
+    for (int i = 0; i <= 4; i++) {
+      points.push_back({x, 78 + radius * std::sin(i * pi / 4), radius * std::cos(i * pi / 4)});
+    }
+    points.push_back({x, 0, -radius});
+    return points;
+  };
+  pen.Prism(Coping, Coping, {16, 0, 0}, arch(-38, 42));
+  pen.Polygon(Paint::Swatch(Atlas::ironSwatch), {-1, 0, 0}, arch(-40, 28));
+}
+
+void DrawExtra(const SideDraft& side) {
+  if (side.plan.extra == Extra::MooringPosts) DrawMooringPost(side);
+  if (side.plan.extra == Extra::Buttress && side.leading()) DrawButtress(side.On(Sheet::Fittings));
+  if (side.plan.extra == Extra::Outfall && side.leading()) DrawOutfall(side.On(Sheet::Fittings));
+}
+
+}  // namespace
+
+End QuayJoint(const Side& side) {
+  const Layer layer = side.plan.seaLevel ? Layer::Upper : Layer::Lower;
+  return side.IsCorner(layer) ? End{End::Cut::Round, quayRadius} : JointOf(side, layer, HasQuayWall);
+}
+
+void DrawQuay(const SideDraft& side) {
+  if (!HasQuayWall(side)) return;
+  if (side.plan.seaLevel) {
+    side.On(Sheet::Submerged).Sweep(footing, QuayJoint(side));
+    side.On(Sheet::Upper).Sweep(lowerWall, QuayJoint(side));
+    DrawExtra(side);
+  } else {
+    side.On(Sheet::Lower).Sweep(upperWall, QuayJoint(side));
+  }
+  if (side.plan.steps) DrawSteps(side);
+}
+
+}  // namespace Isleforge::Kit

@@ -1,0 +1,118 @@
+#include "art/kit/parts/Parts.h"
+#include "art/kit/plan/Choices.h"
+
+namespace Isleforge::Kit {
+namespace {
+
+using enum Surface;
+
+constexpr int archSegments = 5;
+constexpr float springY = -125;
+constexpr float archBandWidth = 17, archBandOut = 5;
+
+constexpr SectionPoint lintel[] = {
+    {0, floorY, Coping}, {archBandOut, floorY, Coping}, {archBandOut, floorY + archBandWidth, Coping}, {0, floorY + archBandWidth}};
+constexpr SectionPoint edgeBeam[] = {
+    {-14, floorY, Wood}, {-14, floorY - 14, Wood}, {5, floorY - 14, Wood}, {5, floorY + 6, Wood}, {0, floorY + 8}};
+
+constexpr float postRadius = 15;
+
+/// A quarter ellipse from its crown over the middle of the block down to the wall, `grown` by some width.
+std::vector<SectionPoint> Arch(float grown, Paint paint) {
+  std::vector<SectionPoint> points;
+  for (int i = 0; i <= archSegments; i++) {
+    const float angle = i * pi / 2 / archSegments;
+    points.push_back({(cellEdge + grown) * std::sin(angle) - cellEdge,
+                      springY + (floorY - springY + grown) * std::cos(angle), paint});
+  }
+  return points;
+}
+
+const std::vector<SectionPoint> vault = Arch(0, Soffit);
+
+const std::vector<SectionPoint> archBand = [] {
+  std::vector<SectionPoint> band = Arch(0, Coping);
+  const std::vector<SectionPoint> outer = Arch(archBandWidth, Coping);
+  band.insert(band.end(), outer.rbegin(), outer.rend());
+  return band;
+}();
+
+bool Springs(const Side& side) { return side.across().hasLower(); }
+bool IsOpenVault(const Side& side) { return side.self().underside == Underside::Vault && side.across().clear(); }
+bool ShowsArch(const Side& side) { return side.beside().hasLower() || side.diagonal().hasLower(); }
+bool HasLintel(const Side& side) { return IsOpenVault(side) && !ShowsArch(side); }
+bool HasEdgeBeam(const Side& side) { return side.self().underside == Underside::Timber && side.across().clear(); }
+
+/// The wall above an arch, and the band of stone round it.
+void DrawArchFace(const Pen& pen) {
+  std::vector<float3> spandrel{{0, floorY, 0}};
+  for (const SectionPoint& point : vault) spandrel.push_back({0, point.y, -point.out});
+  pen.Polygon(Wall, {-1, 0, 0}, spandrel);
+  pen.Swapped().Sweep(archBand, {.z = -archBandOut, .capped = true, .capPaint = Coping}, End::Open(0));
+}
+
+void DrawVault(const SideDraft& side) {
+  const Pen pen = side.On(Sheet::Upper);
+  if (side.plan.Count(&Column::hasLower) > 0) {
+    SweepQuarter(side, pen, vault, Springs);
+  } else {
+    DrawLevel(side, pen, Soffit, -Axis::up);
+  }
+  if (HasLintel(side)) {
+    pen.Sweep(lintel, JointOf(side, Layer::Upper, HasLintel, Coping));
+  } else if (IsOpenVault(side)) {
+    DrawArchFace(pen);
+  }
+}
+
+/// A curved knee under the ceiling, from the plane x = `root` outward.
+void DrawKnee(const Pen& pen, float root, float reach, float drop, float z, float thickness) {
+  const auto at = [&](float out, float down) { return float3(root + out * reach, floorY - down * drop, z - thickness / 2); };
+  pen.Prism(Wood, Wood, {0, 0, thickness},
+            {at(0, 0), at(1, 0), at(1, 0.2f), at(0.58f, 0.33f), at(0.3f, 0.6f), at(0.16f, 1), at(0, 1)});
+}
+
+void DrawTimber(const SideDraft& side) {
+  const Pen pen = side.On(Sheet::Upper);
+  DrawLevel(side, pen, Wood, -Axis::up);
+  if (HasEdgeBeam(side)) pen.Sweep(edgeBeam, JointOf(side, Layer::Upper, HasEdgeBeam, Wood));
+  if (Springs(side)) DrawKnee(pen, 0, 108, 100, side.beside().clear() ? 26 : 64, 18);
+
+  if (side.self().post) {
+    DrawKnee(pen, postAt, 66, 70, postAt, 12);
+  } else if (WantsPost(side) && side.IsCorner(Layer::Upper)) {
+    side.Mark(Site::Kind::Unpropped, Layer::Upper, {48, floorY, 48}, {-1, 0, -1});
+  }
+}
+
+/// The length of a post that lies in this cell, with its stone foot if it stands here.
+void DrawPost(const SideDraft& side) {
+  const Column& column = side.self();
+  const Pen pen = side.On(Sheet::Fittings);
+  const float2 axis(postAt);
+  if (!column.hasUpper()) pen.Shaft(Wood, axis, postRadius, 4, floorY, cellEdge);
+  if (!column.openGround()) {
+    pen.Shaft(Wood, axis, postRadius, 4, -cellEdge, floorY);
+    return;
+  }
+  pen.Shaft(Coping, axis, postRadius + 8, 4, floorY, floorY + 24);
+  pen.Cone(Coping, axis, postRadius + 8, 4, floorY + 24, floorY + 42);
+}
+
+}  // namespace
+
+void DrawUnderside(const SideDraft& side) {
+  if (side.self().post && side.leading()) DrawPost(side);
+  if (!side.self().overhang()) return;
+
+  if (side.self().underside == Underside::Vault) {
+    DrawVault(side);
+  } else {
+    DrawTimber(side);
+  }
+  if (!side.leading()) return;
+  side.Mark(Site::Kind::Ceiling, Layer::Upper, {cellEdge, floorY, cellEdge});
+  if (Springs(side)) side.Mark(Site::Kind::Springing, Layer::Upper, {0, springY, cellEdge}, {1, 0, 0});
+}
+
+}  // namespace Isleforge::Kit

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "art/kit/plan/CellPlan.h"
+
+namespace Isleforge::Kit {
+
+/// The cheapest plan that fits wins, and cells with a cheaper plan choose before their neighbours.
+int CostOf(const CellPlan& plan);
+
+/// How many lots a plan draws against others of the same cost: it is listed that many times, and each entry gets its
+/// own position noise.
+int WeightOf(const CellPlan& plan);
+
+}  // namespace Isleforge::Kit

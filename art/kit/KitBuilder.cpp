@@ -142,7 +142,8 @@ uint16_t KitBuilder::AddDecoration(const CellPlan& plan, const Decoration& decor
   }
 
   std::vector<int> content{module.profileIndexes[0]};
-  for (const OrientedModule mesh : module.orientedModuleMeshes) content.insert(content.end(), {mesh.moduleIndex, mesh.flags});
+  for (const OrientedModule mesh : module.orientedModuleMeshes)
+    content.insert(content.end(), {mesh.moduleIndex, mesh.flags});
   const auto [entry, isNew] = decorationsByContent.try_emplace(content);
   if (isNew) entry->second = Append(library.decorModules, std::move(module));
   return entry->second;
@@ -165,7 +166,8 @@ std::vector<OrientedModule> KitBuilder::AddMeshes(const CellPlan& plan, const Dr
 const std::vector<uint16_t>& KitBuilder::MeshesOf(const Sketch& sketch, const ModuleMesh& blank) {
   static_assert(std::has_unique_object_representations_v<SketchVertex>);
   std::string content(reinterpret_cast<const char*>(sketch.data()), sketch.size() * sizeof sketch[0]);
-  content += {static_cast<char>(blank.corner), static_cast<char>(blank.materialId), static_cast<char>(blank.materialType)};
+  content +=
+      {static_cast<char>(blank.corner), static_cast<char>(blank.materialId), static_cast<char>(blank.materialType)};
 
   const auto [entry, isNew] = meshesBySketch.try_emplace(std::move(content));
   if (!isNew) return entry->second;

@@ -9,7 +9,8 @@ void PropList::Add(std::string_view name, const Site& site, const Pose& pose) {
   const float3 along(site.facing.z, 0, -site.facing.x);
   const float3 point = site.position + along * pose.offset.x + Axis::up * pose.offset.y + site.facing * pose.offset.z;
   const int3 raw(RoundToInt(point.x), RoundToInt(point.y), RoundToInt(point.z));
-  if (glm::any(glm::greaterThan(glm::abs(raw), int3(127)))) throw std::range_error(std::string(name) + " leaves its cell");
+  if (glm::any(glm::greaterThan(glm::abs(raw), int3(127))))
+    throw std::range_error(std::string(name) + " leaves its cell");
 
   PropPlacement& placement = placements.emplace_back();
   placement.pos = SbyteFloat3(raw);

@@ -18,21 +18,22 @@ struct Site {
     /// 5 out and 7 to each side.
     WallJoint,
     WallCorner,  ///< The foot of an outer corner; it faces along the diagonal.
-    /// On a wall, under a vault or brackets that hide the top 107 of its storey. It lies above a `Wall` of the cell below.
+    /// On a wall, under a vault or brackets that hide the top 107 of its storey. It lies above a `Wall` of the cell
+    /// below.
     Springing,
-    Gable,       ///< The middle of a gable wall, with room for a window 56 across.
-    Dormer,      ///< The middle of a dormer's front, with room for a window 40 wide and 44 high.
-    Ridge,       ///< On a ridge cap, facing along it.
-    Slope,       ///< High on a roof slope, facing down it. The roof falls by 1 for each 1 forward.
+    Gable,   ///< The middle of a gable wall, with room for a window 56 across.
+    Dormer,  ///< The middle of a dormer's front, with room for a window 40 wide and 44 high.
+    Ridge,   ///< On a ridge cap, facing along it.
+    Slope,   ///< High on a roof slope, facing down it. The roof falls by 1 for each 1 forward.
     /// The tip of a roof that slopes away all round. It is on the cell's upright edge and every cell there gives it:
     /// the prop placer keeps one.
     Apex,
-    Floor,       ///< The middle of a column's paving, garden or terrace; it faces away from a wall if `byWall`.
-    FloorCenter, ///< The middle of a block's paving, garden or terrace, on the cell's upright edge like `Apex`.
-    QuayEdge,    ///< On the paving just inside the railing, facing the water.
-    Perch,       ///< The top of a parapet, a railing, a stepped gable or a mooring post.
-    Ceiling,     ///< The crown of a vault or the middle of a timber ceiling, on the cell's upright edge like `Apex`.
-    Unpropped,   ///< Under a corner of an overhang that no post can reach: the place for a propeller.
+    Floor,        ///< The middle of a column's paving, garden or terrace; it faces away from a wall if `byWall`.
+    FloorCenter,  ///< The middle of a block's paving, garden or terrace, on the cell's upright edge like `Apex`.
+    QuayEdge,     ///< On the paving just inside the railing, facing the water.
+    Perch,        ///< The top of a parapet, a railing, a stepped gable or a mooring post.
+    Ceiling,      ///< The crown of a vault or the middle of a timber ceiling, on the cell's upright edge like `Apex`.
+    Unpropped,    ///< Under a corner of an overhang that no post can reach: the place for a propeller.
   };
 
   /// What lies in front of a wall, or what a floor is.

@@ -6,17 +6,17 @@ namespace {
 using enum Surface;
 
 constexpr float parapetTop = 34;
-constexpr SectionPoint parapet[] = {
-    {0, floorY - 22, Trim},     {8, floorY - 10, Trim},   {8, floorY - 2, Trim},       {0, floorY, Wall},
-    {0, parapetTop - 10, Trim}, {5, parapetTop - 8, Trim}, {5, parapetTop, Trim},       {-19, parapetTop, Trim},
-    {-19, parapetTop - 8, Wall}, {-14, floorY}};
+constexpr SectionPoint parapet[] = {{0, floorY - 22, Trim}, {8, floorY - 10, Trim},     {8, floorY - 2, Trim},
+                                    {0, floorY, Wall},      {0, parapetTop - 10, Trim}, {5, parapetTop - 8, Trim},
+                                    {5, parapetTop, Trim},  {-19, parapetTop, Trim},    {-19, parapetTop - 8, Wall},
+                                    {-14, floorY}};
 
 bool HasParapet(const Side& side) { return side.self().top == Top::Terrace && side.across().clear(); }
 
 /// This side's half of the paving inside a rounded corner of the quay.
 void DrawRoundPaving(const Pen& pen) {
   std::vector<float3> outline{{cellEdge, floorY, cellEdge}, {0, floorY, cellEdge}};
-  for (const float2 point : RoundCorner(quayRadius, 0)) outline.push_back({point.x, floorY, point.y});
+  for (const float2& point : RoundCorner(quayRadius, 0)) outline.push_back({point.x, floorY, point.y});
   pen.Polygon(Paving, Axis::up, outline);
 }
 

@@ -9,8 +9,8 @@ using enum Surface;
 // The wall leans back as it rises, through two cells.
 constexpr SectionPoint footing[] = {{40, -cellEdge, Stone}, {33, waterY}};
 constexpr SectionPoint lowerWall[] = {{33, waterY, Stone}, {28, cellEdge}};
-constexpr SectionPoint upperWall[] = {{28, -cellEdge, Stone},       {24, -42, Coping},
-                                      {copingOut, -40, Coping},     {copingOut, floorY - 5, Coping},
+constexpr SectionPoint upperWall[] = {{28, -cellEdge, Stone},          {24, -42, Coping},
+                                      {copingOut, -40, Coping},        {copingOut, floorY - 5, Coping},
                                       {copingOut - 5, floorY, Coping}, {0, floorY}};
 
 /// Low enough to be lost in the water, and high enough for one run of a surface's pattern.
@@ -59,8 +59,7 @@ void DrawMooringPost(const SideDraft& side) {
 }
 
 void DrawButtress(const Pen& pen) {
-  pen.Prism(Coping, Stone, {0, 0, 48},
-            {{-20, seabedY, -24}, {-62, seabedY, -24}, {-56, 88, -24}, {-20, 126, -24}});
+  pen.Prism(Coping, Stone, {0, 0, 48}, {{-20, seabedY, -24}, {-62, seabedY, -24}, {-56, 88, -24}, {-20, 126, -24}});
 }
 
 /// The arched mouth of a drain.

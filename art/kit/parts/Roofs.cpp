@@ -16,8 +16,9 @@ constexpr SectionPoint eave[] = {
     {0, -60, Trim}, {11, -43, Trim}, {eaveOut - 2, -43, Ridge}, {eaveOut, eaveY, Roof}, {0, floorY}};
 
 constexpr float vergeOut = 16;
-constexpr SectionPoint verge[] = {{0, floorY - 19, Trim},        pitched[0],           pitched[1], pitched[2],
-                                  {-cellEdge, ridgeY, Trim}, {-cellEdge, 94, Trim}, {0, floorY - 19}};
+constexpr SectionPoint verge[] = {
+    {0, floorY - 19, Trim}, pitched[0],      pitched[1], pitched[2], {-cellEdge, ridgeY, Trim},
+    {-cellEdge, 94, Trim},  {0, floorY - 19}};
 
 constexpr float steppedThickness = 18;
 constexpr float hipRise = 8, hipWidth = 11;
@@ -64,7 +65,7 @@ void DrawSteppedGable(const SideDraft& side) {
   const float start = !side.leading() && side.Other().edge() == Edge::Stepped ? steppedThickness : 0;
   std::vector<float3> outline{{0, floorY, cellEdge}, {0, floorY, start}};
   float z = start;
-  for (const float2 step : {float2(26, 20), float2(52, 46), float2(78, 73), float2(104, 99), float2(cellEdge, 126)}) {
+  for (const float2& step : {float2(26, 20), float2(52, 46), float2(78, 73), float2(104, 99), float2(cellEdge, 126)}) {
     outline.insert(outline.end(), {{0, step.y, z}, {0, step.y, step.x}});
     z = step.x;
   }
@@ -96,7 +97,8 @@ void MarkRoof(const SideDraft& side) {
     return;
   }
   if (Slopes(side)) {
-    if (!Slopes(side.Other()) && side.plan.extra != Extra::Dormer) side.Mark(Site::Kind::Slope, Layer::Lower, {88, 72, 48});
+    if (!Slopes(side.Other()) && side.plan.extra != Extra::Dormer)
+      side.Mark(Site::Kind::Slope, Layer::Lower, {88, 72, 48});
     return;
   }
   if (!side.leading()) return;
@@ -115,7 +117,8 @@ void DrawRoof(const SideDraft& side) {
 
   SweepQuarter(side, pen, slope, Slopes);
   if (HasEave(side)) pen.Sweep(eave, EaveJoint(side));
-  if (Slopes(side) && Slopes(side.Other())) DrawHip(pen, slope, HasEave(side) && EaveJoint(side).cut == End::Cut::Outer);
+  if (Slopes(side) && Slopes(side.Other()))
+    DrawHip(pen, slope, HasEave(side) && EaveJoint(side).cut == End::Cut::Outer);
   if (HasVerge(side)) DrawGable(pen);
   if (side.edge() == Edge::Stepped) DrawSteppedGable(side);
   if (HasPartyWall(side) && side.leading()) DrawPartyWall(pen);

@@ -10,8 +10,10 @@ constexpr int archSegments = 5;
 constexpr float springY = -125;
 constexpr float archBandWidth = 17, archBandOut = 5;
 
-constexpr SectionPoint lintel[] = {
-    {0, floorY, Coping}, {archBandOut, floorY, Coping}, {archBandOut, floorY + archBandWidth, Coping}, {0, floorY + archBandWidth}};
+constexpr SectionPoint lintel[] = {{0, floorY, Coping},
+                                   {archBandOut, floorY, Coping},
+                                   {archBandOut, floorY + archBandWidth, Coping},
+                                   {0, floorY + archBandWidth}};
 constexpr SectionPoint edgeBeam[] = {
     {-14, floorY, Wood}, {-14, floorY - 14, Wood}, {5, floorY - 14, Wood}, {5, floorY + 6, Wood}, {0, floorY + 8}};
 
@@ -67,7 +69,9 @@ void DrawVault(const SideDraft& side) {
 
 /// A curved knee under the ceiling, from the plane x = `root` outward.
 void DrawKnee(const Pen& pen, float root, float reach, float drop, float z, float thickness) {
-  const auto at = [&](float out, float down) { return float3(root + out * reach, floorY - down * drop, z - thickness / 2); };
+  const auto at = [&](float out, float down) {
+    return float3(root + out * reach, floorY - down * drop, z - thickness / 2);
+  };
   pen.Prism(Wood, Wood, {0, 0, thickness},
             {at(0, 0), at(1, 0), at(1, 0.2f), at(0.58f, 0.33f), at(0.3f, 0.6f), at(0.16f, 1), at(0, 1)});
 }

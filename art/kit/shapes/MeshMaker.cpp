@@ -64,14 +64,16 @@ using FacesAtPoints = std::unordered_map<int3, std::vector<const Face*>, IntVect
 uint8_t AddVertex(ModuleMesh& mesh, const SketchVertex& vertex, const Face& face, const FacesAtPoints& facesAt) {
   float3 shading(0), mean(0);
   for (const Face* other : facesAt.at(vertex.position())) {
-    const bool blends = vertex.smooth && other->corners[0].smooth && glm::dot(other->normal, face.normal) > smoothingCosine;
+    const bool blends =
+        vertex.smooth && other->corners[0].smooth && glm::dot(other->normal, face.normal) > smoothingCosine;
     if (other == &face || blends) shading += other->normal;
     mean += other->normal;
   }
   const SbyteFloat3 position(vertex.position()), normal = AtHalfLength(shading, face.normal);
   const ByteFloat2 uv(int2(vertex.u, vertex.v));
   for (size_t i = 0; i < mesh.verts.size(); i++) {
-    if (mesh.verts[i] == position && mesh.normals[i] == normal && mesh.uvs[i] == uv && mesh.outlineUvs[i] == vertex.outline) {
+    if (mesh.verts[i] == position && mesh.normals[i] == normal && mesh.uvs[i] == uv &&
+        mesh.outlineUvs[i] == vertex.outline) {
       return i;
     }
   }

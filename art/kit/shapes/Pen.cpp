@@ -68,7 +68,7 @@ struct Rail {
       points[count++] = {-point.out, point.y, CutAt(end, point.out)};
       return;
     }
-    for (const float2 corner : RoundCorner(end.z, point.out)) points[count++] = {corner.x, point.y, corner.y};
+    for (const float2& corner : RoundCorner(end.z, point.out)) points[count++] = {corner.x, point.y, corner.y};
   }
 
   std::array<float3, 4> points;
@@ -97,7 +97,8 @@ std::array<float2, 3> RoundCorner(float radius, float out) {
   return {float2(-out, radius), radius - reach * float2(0.92388f, 0.38268f), radius - reach * float2(0.70711f)};
 }
 
-void Pen::Polygon(Paint paint, float3 outward, std::span<const float3> points, std::span<const OutlineUv> outline) const {
+void Pen::Polygon(Paint paint, float3 outward, std::span<const float3> points,
+                  std::span<const OutlineUv> outline) const {
   std::array<float3, maxCorners> corners;
   std::array<OutlineUv, maxCorners> codes;
   size_t count = 0;
@@ -110,7 +111,8 @@ void Pen::Polygon(Paint paint, float3 outward, std::span<const float3> points, s
     min = glm::min(min, point);
     max = glm::max(max, point);
   }
-  if (glm::any(glm::greaterThan(glm::max(max, -min), float3(cellEdge)))) throw std::range_error("a part leaves its cell");
+  if (glm::any(glm::greaterThan(glm::max(max, -min), float3(cellEdge))))
+    throw std::range_error("a part leaves its cell");
 
   const float3 normal = AreaVector({corners.data(), count});
   if (normal == float3(0) || LiesInCellFace(min, max)) return;
@@ -161,7 +163,8 @@ void Pen::Prism(Paint sides, Paint ends, float3 offset, std::span<const float3> 
 }
 
 void Pen::Box(Paint paint, float3 min, float3 max) const {
-  Prism(paint, paint, {0, max.y - min.y, 0}, {min, {max.x, min.y, min.z}, {max.x, min.y, max.z}, {min.x, min.y, max.z}});
+  Prism(paint, paint, {0, max.y - min.y, 0},
+        {min, {max.x, min.y, min.z}, {max.x, min.y, max.z}, {min.x, min.y, max.z}});
 }
 
 void Pen::Shaft(Paint paint, float2 center, float radius, int sideCount, float bottom, float top) const {

@@ -78,7 +78,8 @@ class Pen {
   Pen Swapped() const { return Pen(*sketch, !swapped); }
 
   /// A flat polygon, convex or not, that faces roughly toward `outward`.
-  void Polygon(Paint paint, float3 outward, std::span<const float3> points, std::span<const OutlineUv> outline = {}) const;
+  void Polygon(Paint paint, float3 outward, std::span<const float3> points,
+               std::span<const OutlineUv> outline = {}) const;
   void Polygon(Paint paint, float3 outward, std::initializer_list<float3> points) const {
     Polygon(paint, outward, std::span(points.begin(), points.size()));
   }

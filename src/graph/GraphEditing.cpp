@@ -1,9 +1,12 @@
 // Adding, removing and painting voxels, and what that does to the cells around them.
 
 #include "dressing/effects/ClickEffect.h"
+#include "dressing/shore/Sandbanker.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "graph/Graph.h"
+#include "modules/builder/ModuleBuilder.h"
+#include "modules/solver/WaveFunctionCollapse.h"
 #include "utility/Bitwise.h"
 #include "world/Pending.h"
 #include "world/WorldMaster.h"
@@ -160,10 +163,10 @@ void Graph::RemoveEmptyCells(Square& square) {
 
   while (!square.qubes.empty() && HoldsNoVoxel(*square.qubes.back())) {
     Qube& qube = *square.qubes.back();
-    PENDING(master->waveFunctionCollapse->QubeRemoved(qube, sideMask));
+    master->waveFunctionCollapse->QubeRemoved(qube, sideMask);
     if (qube.level() == 0 && !qube.empty()) ResetShore();
     PENDING(FreeShadowQuad(qube));
-    PENDING(master->moduleBuilder->MarkQubeForDeconstruction(qube));
+    master->moduleBuilder->MarkQubeForDeconstruction(qube);
     qube.object().SetParent(*qubePool);
     qube.parentSquare = nullptr;
     square.qubes.pop_back();
@@ -216,6 +219,6 @@ void Graph::ApplyAction(const Action& action, bool playEffect) {
   }
 }
 
-void Graph::ResetShore() { PENDING(master->sandbanker->Reset()); }
+void Graph::ResetShore() { master->sandbanker->Reset(); }
 
 }  // namespace Isleforge::Graphs

@@ -1,6 +1,7 @@
 // The work that edits leave for later frames, and the pools of spare objects.
 
 #include "graph/Graph.h"
+#include "modules/solver/WaveFunctionCollapse.h"
 #include "world/Pending.h"
 #include "world/WorldMaster.h"
 #include "world/grid/GridGenerator.h"
@@ -69,7 +70,7 @@ void Graph::UpdateQueuedQubes() {
   while (!qubeUpdateQueue.empty() && master->KeepGoing()) {
     Qube& qube = PopBack(qubeUpdateQueue);
     qube.awaitingGraphUpdate = false;
-    if (qube.inTown()) PENDING(master->waveFunctionCollapse->QubeUpdated(qube));
+    if (qube.inTown()) master->waveFunctionCollapse->QubeUpdated(qube);
     PENDING(RefreshShadowQuad(qube));
   }
   PENDING(master->aoBaker->BakeAo());

@@ -5,8 +5,9 @@
 #include "graph/Graph.h"
 #include "graph/Maker.h"
 #include "graph/TownRecords.h"
+#include "modules/builder/ModuleBuilder.h"
+#include "modules/solver/WaveFunctionCollapse.h"
 #include "utility/HexMath.h"
-#include "world/Pending.h"
 #include "world/WorldMaster.h"
 
 namespace Isleforge::Graphs {
@@ -112,7 +113,7 @@ bool Graph::IterateClearQubes() {
   while (cursor < squares().size() && master->KeepGoing()) {
     const Square& square = squares()[cursor++];
     for (int level = square.qubeCount() - 1; level >= 0; --level) {
-      PENDING(master->moduleBuilder->MarkContainersForDeconstruction(*square.qubes[level]));
+      master->moduleBuilder->MarkContainersForDeconstruction(*square.qubes[level]);
       QubeUpdated(*square.qubes[level]);
     }
   }
@@ -144,7 +145,7 @@ void Graph::LoadEmptyCenter(int2 centerPos) {
 }
 
 bool Graph::IterateApplyActions() {
-  PENDING(master->waveFunctionCollapse->IteratePropagationCount());
+  master->waveFunctionCollapse->IteratePropagationCount();
   Maker& maker = *master->maker;
   const auto remain = [&] { return maker.actionIndex < std::ssize(maker.actions); };
   if (!remain()) return false;

@@ -3,7 +3,7 @@
 #include "dressing/audio/UiAudio.h"
 #include "graph/Graph.h"
 #include "input/HoverData.h"
-#include "world/Pending.h"
+#include "modules/solver/WaveFunctionCollapse.h"
 #include "world/WorldMaster.h"
 #include "world/grid/GridGenerator.h"
 
@@ -178,7 +178,7 @@ void Maker::ClearUndoQueue() {
 
 void Maker::RestartRebuild() {
   master->ResetState();
-  PENDING(master->waveFunctionCollapse->IteratePropagationCount());
+  master->waveFunctionCollapse->IteratePropagationCount();
 }
 
 void Maker::RaiseQueueChange() { onQueueChange(actionCount, actionRedoMax - actionCount); }

@@ -4,10 +4,10 @@
 #include "engine/scene/Runtime.h"
 #include "graph/Graph.h"
 #include "input/HoverData.h"
+#include "modules/builder/ModuleBuilder.h"
 #include "modules/kit/ModuleLibrary.h"
 #include "modules/kit/ModuleMath.h"
 #include "modules/meshes/WorldMeshes.h"
-#include "world/Pending.h"
 #include "world/WorldMaster.h"
 
 namespace Isleforge {
@@ -110,16 +110,16 @@ void HoverHightlight::AddQube(const Qube* qube, int corner, int oppositeCorner, 
 void HoverHightlight::AddMesh(const Qube& qube, const ModuleMesh& source, const Modules::Orientation& orientation,
                               const float4x4& toEdge) {
   const int first = static_cast<int>(verts.size());
-  [[maybe_unused]] const float3 cellPosition = qube.object().position();
+  const float3 cellPosition = qube.object().position();
   for (size_t i = 0; i < source.verts.size(); ++i) {
     const float3 point = InUnitCell(orientation.MultiplyPoint(source.verts[i]));
     const float3 outward = orientation.MultiplyVector(source.tangents[i]);
     const float3 onEdge = TransformPoint(toEdge, point);
     if (onEdge.x == 0 && onEdge.y == 0) zOffset = onEdge.z;
 
-    PENDING(const float4 weights = ModuleBuilder::GetTs(point));
-    PENDING(verts.push_back(cellPosition + ModuleBuilder::MultiplyPoint(qube.square(), weights, point)));
-    PENDING(normals.push_back(ModuleBuilder::MultiplyVector(qube.square(), weights, outward)));
+    const float4 weights = ModuleBuilder::GetTs(point);
+    verts.push_back(cellPosition + ModuleBuilder::MultiplyPoint(qube.square(), weights, point));
+    normals.push_back(ModuleBuilder::MultiplyVector(qube.square(), weights, outward));
     uvs.emplace_back(onEdge.x, onEdge.y);
     uv2s.emplace_back(onEdge.z, 2 * TransformVector(toEdge, outward).z);
   }

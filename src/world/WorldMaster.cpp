@@ -17,6 +17,9 @@
 #include "persistence/TextSaveSystem.h"
 #include "world/Pending.h"
 #include "world/grid/GridGenerator.h"
+#include "modules/solver/WaveFunctionCollapse.h"
+#include "modules/builder/ModuleBuilder.h"
+#include "dressing/shore/Sandbanker.h"
 
 namespace Isleforge {
 namespace {
@@ -63,8 +66,8 @@ void WorldMaster::OnStart() {
   PENDING(if (borderDrawer) borderDrawer->OnStart());
   if (graph) graph->OnStart();
   if (hoverHightlight) hoverHightlight->OnStart();
-  PENDING(if (moduleBuilder) moduleBuilder->OnStart());
-  PENDING(if (sandbanker) sandbanker->OnStart());
+  if (moduleBuilder) moduleBuilder->OnStart();
+  if (sandbanker) sandbanker->OnStart();
   PENDING(if (screenshotCamera) screenshotCamera->OnStart());
   PENDING(if (shadowBaker) shadowBaker->OnStart());
   if (bigMeshMaster) bigMeshMaster->OnStart();
@@ -79,7 +82,7 @@ void WorldMaster::OnFrame() {
   expTFaster = std::exp(-21 * dt);
 
   if (!shouldBeLoading()) {
-    PENDING(waveFunctionCollapse->LaterUpdate());
+    waveFunctionCollapse->LaterUpdate();
     if (AutosaveIsDue()) saveSystem->MaybeSaveCurrent();
     saveSystem->MaybeSaveSettings(settingsSaveAge);
   }
@@ -87,7 +90,7 @@ void WorldMaster::OnFrame() {
   while (KeepGoing()) {
     if (!Iterate()) break;
   }
-  if (!shouldBeLoading()) PENDING(waveFunctionCollapse->LaterUpdate());
+  if (!shouldBeLoading()) waveFunctionCollapse->LaterUpdate();
 
   PENDING(flock->OnUpdate());
   PENDING(butterflyFlock->OnUpdate());
@@ -133,16 +136,16 @@ bool WorldMaster::Work() {
     case State::GridBits: return grid->IterateBits(keepGoing);
 
     case State::LoadWaveFunctionCollapse0:
-    case State::WaveFunctionCollapse0: return PENDING(waveFunctionCollapse->Iterate0());
-    case State::LoadApplyModules: return PENDING(waveFunctionCollapse->IterateApplyModules());
-    case State::WaveFunctionCollapse1: return PENDING(waveFunctionCollapse->Iterate1());
-    case State::WaveFunctionCollapseDecor: return PENDING(waveFunctionCollapse->IterateDecor());
-    case State::WaveFunctionCollapseReset: PENDING(waveFunctionCollapse->ResetPropagationCounter()); break;
+    case State::WaveFunctionCollapse0: return waveFunctionCollapse->Iterate0();
+    case State::LoadApplyModules: return waveFunctionCollapse->IterateApplyModules();
+    case State::WaveFunctionCollapse1: return waveFunctionCollapse->Iterate1();
+    case State::WaveFunctionCollapseDecor: return waveFunctionCollapse->IterateDecor();
+    case State::WaveFunctionCollapseReset: waveFunctionCollapse->ResetPropagationCounter(); break;
 
     case State::LoadCleanupQubes0:
     case State::LoadCleanupQubes1:
-    case State::CleanupRemovedQubes: return PENDING(moduleBuilder->IterateDeconstructQubes());
-    case State::Props: return PENDING(moduleBuilder->Iterate());
+    case State::CleanupRemovedQubes: return moduleBuilder->IterateDeconstructQubes();
+    case State::Props: return moduleBuilder->Iterate();
     case State::IterateRefillWorldMeshPools: return worldMeshes->IterateRefillPools(*this);
 
     case State::NormalStart: PENDING(shadowBaker->OnBuilt()); break;
@@ -158,7 +161,7 @@ bool WorldMaster::Work() {
     case State::ResetPropAnimator: PENDING(propMeshAnimator->OnReset()); break;
     case State::ResetPropPlacer: PENDING(propPlacer->OnDoneResetting()); break;
 
-    case State::Sandbanker: return PENDING(sandbanker->Iterate());
+    case State::Sandbanker: return sandbanker->Iterate();
 
     case State::SpawnBirds: return PENDING(flock->IterateBirdCreation());
 
@@ -168,7 +171,7 @@ bool WorldMaster::Work() {
 }
 
 void WorldMaster::PrepareLoad() {
-  PENDING(sandbanker->Clear());
+  sandbanker->Clear();
   PENDING(flock->OnReset());
   PENDING(butterflyFlock->OnReset());
   PENDING(propPlacer->OnReset());

@@ -89,4 +89,12 @@ void RandomEdits::StepMachine(int maxSteps) {
   for (int steps = Below(maxSteps + 1); steps > 0 && world.Iterate();) --steps;
 }
 
+void RandomEdits::RunShortFrame() {
+  const int stopwatchReadings = 2 + Below(2 << Below(10));
+  double& readingStep = editor.game.machine.clock.readingStep;
+  const double usual = std::exchange(readingStep, UniversalStopwatch::budgetMilliseconds / 1000.0 / stopwatchReadings);
+  editor.game.Frames(1);
+  readingStep = usual;
+}
+
 }  // namespace Isleforge

@@ -44,6 +44,8 @@ class RandomEdits {
   void BeginLoad();
   /// Runs up to that many steps of the rebuild machine, which leaves it anywhere.
   void StepMachine(int maxSteps);
+  /// Runs one frame whose budget ends after anything from one step to a thousand.
+  void RunShortFrame();
   int Below(int count) { return static_cast<int>(random() % count); }
 
  private:

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "dressing/audio/ManySoundsManager.h"
+#include "dressing/shore/Sandbanker.h"
 #include "engine/core/AtShutdown.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -10,16 +11,15 @@
 #include "graph/Graph.h"
 #include "graph/Maker.h"
 #include "input/HoverHightlight.h"
+#include "modules/builder/ModuleBuilder.h"
 #include "modules/meshes/BigMeshMaster.h"
 #include "modules/meshes/WorldMeshes.h"
+#include "modules/solver/WaveFunctionCollapse.h"
 #include "persistence/SaveCamera.h"
 #include "persistence/SaveSystem.h"
 #include "persistence/TextSaveSystem.h"
 #include "world/Pending.h"
 #include "world/grid/GridGenerator.h"
-#include "modules/solver/WaveFunctionCollapse.h"
-#include "modules/builder/ModuleBuilder.h"
-#include "dressing/shore/Sandbanker.h"
 
 namespace Isleforge {
 namespace {

@@ -1,8 +1,146 @@
 #include "app/world/WorldSetup.h"
-#include "world/Pending.h"
+#include "engine/render/MeshRenderer.h"
+#include "modules/look/AoBaker.h"
+#include "modules/look/LookTextures.h"
+#include "modules/look/MaterialMaster.h"
+#include "modules/look/Palette.h"
+#include "modules/look/ShadowBaker.h"
+#include "modules/look/TexturePngMaster.h"
+#include "world/LayerMaster.h"
 
 namespace Isleforge {
+namespace {
 
-void AddLook(WorldMaster&) { PENDING(); }
+constexpr int shadowResolution = 2048;
+constexpr float everywhere = 1e6f;
+
+// By the sun's height: night, dusk, golden evening, afternoon, noon.
+const Gradient sunlight{{{0, Rgb(0x000000)},
+                         {0.025f, Rgb(0xc8683c)},
+                         {0.1f, Rgb(0xffb468)},
+                         {0.25f, Rgb(0xf4cf9c)},
+                         {0.5f, Rgb(0xe2cfae)},
+                         {1, Rgb(0xcfc4ac)}}};
+const Gradient skylight{{{0, Rgb(0x43548c)},
+                         {0.025f, Rgb(0x7a74a4)},
+                         {0.1f, Rgb(0x9a96b8)},
+                         {0.25f, Rgb(0xabb4d0)},
+                         {0.5f, Rgb(0xb6c4dc)},
+                         {1, Rgb(0xbccadc)}}};
+const Gradient haze{{{0, Rgb(0x24365e)},
+                     {0.025f, Rgb(0xb4889a)},
+                     {0.1f, Rgb(0xf0c4a0)},
+                     {0.25f, Rgb(0xe0dcc8)},
+                     {0.5f, Rgb(0xc4e0e0)},
+                     {1, Rgb(0xc0e0e6)}}};
+
+/// A level square round its object's origin.
+class Plane : public Component {
+ public:
+  explicit Plane(float side) {
+    const float half = side / 2;
+    mesh.SetVertices(std::array<float3, 4>{{{-half, 0, -half}, {-half, 0, half}, {half, 0, half}, {half, 0, -half}}});
+    mesh.SetTriangles(std::array{0, 1, 2, 2, 3, 0});
+  }
+
+  Mesh mesh;
+};
+
+Mesh& ShowPlane(SceneObject& object, float side, const Material& material) {
+  return *ShowMesh(object, &object.Add<Plane>(side).mesh, &material).sharedMesh;
+}
+
+Camera& AddBakingCamera(SceneObject& object, uint32_t cullingMask) {
+  Camera& cam = object.Add<Camera>();
+  cam.SetEnabled(false);
+  cam.orthographic = true;
+  cam.cullingMask = cullingMask;
+  cam.backgroundColor = Color(0);
+  return cam;
+}
+
+void AddMaterials(WorldMaster& master, SceneObject& object) {
+  MaterialMaster& materials = object.Add<MaterialMaster>();
+  master.materialMaster = &materials;
+  materials.master = &master;
+  materials.backgroundColor = Rgb(0x86dfe4);
+  materials.grassColor = ToColor(master.palette->SurfaceColor("grass"));
+  materials.roofColor = ToColor(master.palette->roofColors[0]);
+  materials.stoneColor = ToColor(master.palette->stoneColor);
+
+  materials.houseMaterial = &materials.AddMaterial("world/Building");
+  materials.groundMaterial = &materials.AddMaterial("world/Building");
+  materials.mirrorHouseMaterial = &materials.AddMaterial("world/Building");
+  materials.fenceMaterial = &materials.AddMaterial("world/Building", {"TWO_SIDED"});
+  materials.propMaterial = &materials.AddMaterial("world/Prop");
+  materials.doorMaterial = &materials.AddMaterial("world/Prop");
+  materials.windowMaterial = &materials.AddMaterial("world/Window");
+  materials.hole0 = &materials.AddMaterial("world/Window");
+  materials.waterMaterial = &materials.AddMaterial("world/Sea");
+  materials.sandMaterial = &materials.AddMaterial("world/Sand");
+  materials.shoreWaterMaterial = &materials.AddMaterial("world/Foam");
+  materials.gridMaterial = &materials.AddMaterial("world/Grid");
+  materials.borderMaterial = &materials.AddMaterial("world/Border");
+}
+
+void AddTextures(WorldMaster& master, SceneObject& object) {
+  TexturePngMaster& textures = object.Add<TexturePngMaster>();
+  master.texturePngMaster = &textures;
+  textures.master = &master;
+  textures.houseTex = {LookTextures::MakeHouse(*master.palette), nullptr, "_HouseTex"};
+  textures.typeTex = {LookTextures::MakeTypes(*master.palette), nullptr, "_TypeTex"};
+  textures.paletteTex.shaderName = "_PaletteTex";
+  textures.bakeShader = &Shader::Named("bake/Atlas");
+}
+
+void AddSun(WorldMaster& master, SceneObject& object) {
+  ShadowBaker& baker = object.Add<ShadowBaker>();
+  master.shadowBaker = &baker;
+  baker.SetEnabled(false);
+  baker.master = &master;
+  baker.shader = &Shader::Named("bake/Shadow");
+  baker.resolution = shadowResolution;
+  baker.noiseTex = LookTextures::MakeNoise();
+  baker.sunColor = sunlight;
+  baker.shadowColor = skylight;
+  baker.bgColor = haze;
+
+  SceneObject& eye = object.AddChild("Camera");
+  baker.cam = &AddBakingCamera(eye, 1u << LayerMaster::defaultLayer | LayerMaster::propMask | LayerMaster::onlyShadowsMask);
+  eye.Add<ShadowBakerCamera>().cam = baker.cam;
+
+  baker.shadowPlane = &object.AddChild("ShadowPlane");
+  ShowPlane(*baker.shadowPlane, 10, master.materialMaster->AddMaterial("world/SeaShadow"));
+}
+
+void AddOcclusion(WorldMaster& master, SceneObject& object) {
+  AoBaker& baker = object.Add<AoBaker>();
+  master.aoBaker = &baker;
+  baker.master = &master;
+  baker.cam = &AddBakingCamera(object, 1u << LayerMaster::aoLayer);
+  baker.shader = &Shader::Named("bake/Layers");
+  baker.spreaderShader = &Shader::Named("bake/Spread");
+  baker.marchingSquaresShader = &Shader::Named("bake/ColorLookup");
+  baker.stackShader = &Shader::Named("world/Stack");
+}
+
+/// Their shaders keep the sea and the sky round whichever camera looks.
+void AddBackdrop(SceneObject& object, const Material& material) {
+  ShowPlane(object, 2, material).SetBounds({float3(-everywhere), float3(everywhere)});
+}
+
+}  // namespace
+
+void AddLook(WorldMaster& master) {
+  SceneObject& look = master.object().AddChild("Look");
+  master.palette = &look.Add<Palette>();
+  master.palette->Load();
+  AddMaterials(master, look);
+  AddTextures(master, look);
+  AddSun(master, look.AddChild("Sun"));
+  AddOcclusion(master, look.AddChild("Occlusion"));
+  AddBackdrop(look.AddChild("Sea"), *master.materialMaster->waterMaterial);
+  AddBackdrop(look.AddChild("Sky"), master.materialMaster->AddMaterial("world/Sky"));
+}
 
 }  // namespace Isleforge

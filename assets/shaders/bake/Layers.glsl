@@ -1,0 +1,18 @@
+// Draws each quad into the tile of its height layer.
+#pragma ztest off
+#pragma zwrite off
+#include "Layers.glsl"
+#include "ShadowQuad.glsl"
+
+#ifdef VERTEX
+void main() {
+  PassLookup();
+  gl_Position = vec4(LayerUv(aPosition.xz, max(floor(aPosition.y), 0.0)) * 2.0 - 1.0, 0, 1);
+}
+#else
+void main() {
+  vec4 blocks = Blocks();
+  float edge = max(fwidth(blocks.a) * 0.5, 0.02);
+  fragColor = vec4(blocks.rgb / max(blocks.a, 0.01), 1) * smoothstep(0.47 - edge, 0.47 + edge, blocks.a);
+}
+#endif

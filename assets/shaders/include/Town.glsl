@@ -1,0 +1,53 @@
+// The shader of everything that is coloured from the atlas. Whole numbers in v are left to whoever includes it.
+#include "Lighting.glsl"
+#include "Surface.glsl"
+
+uniform sampler2D _LampTex;
+
+varying vec3 world;
+varying vec3 normal;
+varying vec2 uv;
+flat varying vec3 home;  // The UV of one corner, which is safely inside the triangle's patch, and its whole part.
+
+#ifdef VERTEX
+void main() {
+  world = WorldPosition();
+  normal = mat3(_ObjectToWorld) * aNormal;
+#ifdef TWO_SIDED
+  normal *= aTangent.w * 2.0 - 1.0;
+#endif
+  uv = fract(aUv0);
+  home = vec3(uv, floor(aUv0.y));
+  gl_Position = ToClip(Displace(world));
+}
+#else
+// How brightly a light burns, and a number of its own from 0 to 1. Lights of different rows come on at different times.
+vec2 Burning(float row) {
+  vec3 lamp = textureLod(_LampTex, vec2(saturate(_Lamp.x), (mod(row, 32.0) + 0.5) / 32.0), 0.0).rgb;
+  return vec2(dot(lamp.rg, _Lamp.yz), lamp.b);
+}
+
+// A window's v is raised by 7 for each colour, and by one of four lighting variants.
+vec3 WindowGlow() {
+  float variant = mod(home.z, 7.0);
+  vec2 lamp = Burning(home.z * 5.0);
+  float brightness = variant < 0.5 ? 0.0 : 0.55 + 0.22 * variant;
+  return mix(lampLight, vec3(1.0, 0.74, 0.36), lamp.y) * lamp.x * brightness;
+}
+
+void main() {
+  Surface surface = SurfaceAt(home.xy);
+  vec3 facing = normalize(normal);
+  vec3 albedo = Painted(surface, uv, world, facing);
+
+  // Weed darkens the foot of whatever stands in the sea.
+  albedo *= mix(vec3(0.66, 0.74, 0.68), vec3(1), smoothstep(0.08, 0.4, world.y));
+
+  vec3 glow = vec3(0);
+#ifdef LIGHTS
+  if (surface.paint == paintWindow) glow = WindowGlow();
+  if (surface.paint == paintLamp) glow = vec3(1.5, 1.1, 0.55) * Burning(3.0).x;
+#endif
+  fragColor = Shade(albedo, world, facing, glow);
+}
+#endif

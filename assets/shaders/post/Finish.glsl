@@ -1,0 +1,38 @@
+// The last pass of a world camera. SMOOTH softens stair-steps, GLOW adds the lamps' haloes, DIM blends in the blur.
+#include "Blit.glsl"
+#include "Noise.glsl"
+
+uniform sampler2D _GlowTex;
+uniform sampler2D _BlurTex;
+uniform vec4 _Dim;
+uniform vec4 _Lamp;
+
+#ifdef FRAGMENT
+vec3 Tap(vec2 texels) { return textureLod(_MainTex, uv + texels * _MainTex_TexelSize.xy, 0.0).rgb; }
+
+float Brightness(vec2 texels) { return dot(Tap(texels), vec3(0.3, 0.55, 0.15)); }
+
+// Blurs along an edge, and not across it.
+vec3 Smoothed() {
+  float rising = Brightness(vec2(0.5, 0.5)) - Brightness(vec2(-0.5, -0.5));
+  float falling = Brightness(vec2(0.5, -0.5)) - Brightness(vec2(-0.5, 0.5));
+  vec2 along = vec2(falling - rising, rising + falling);
+  along *= 0.7 / (length(along) + 0.04);
+  return (Tap(along) + Tap(-along)) * 0.5;
+}
+
+void main() {
+#ifdef SMOOTH
+  vec3 color = Smoothed();
+#else
+  vec3 color = Tap(vec2(0));
+#endif
+#ifdef DIM
+  color = mix(color, texture(_BlurTex, uv).rgb, saturate(_Dim.x));
+#endif
+#ifdef GLOW
+  color += texture(_GlowTex, uv).rgb * vec3(1.0, 0.75, 0.45) * (1.0 - color) * 1.1 * saturate(_Lamp.x);
+#endif
+  fragColor = vec4(color + (Dither(gl_FragCoord.xy) - 0.5) / 255.0, 1);
+}
+#endif

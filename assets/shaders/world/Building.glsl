@@ -1,0 +1,4 @@
+// Walls, roofs and quays. With TWO_SIDED, a vertex whose tangent has w = 0 belongs to the back face.
+#pragma tag Shadow
+#pragma tag Reflected
+#include "Town.glsl"

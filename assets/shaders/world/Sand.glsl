@@ -1,0 +1,26 @@
+// The beach. Its normal comes in the tangent, whose w says how dry the sand is, and is negative on the underside.
+#include "Lighting.glsl"
+
+uniform sampler2D _BakedTex;
+uniform vec4 _SandUv;
+
+varying vec3 world;
+varying vec4 slope;
+flat varying vec3 sand;
+
+#ifdef VERTEX
+void main() {
+  world = WorldPosition();
+  slope = aTangent;
+  sand = textureLod(_BakedTex, _SandUv.xy + _SandUv.zw * 0.5, 0.0).rgb;
+  gl_Position = ToClip(Displace(world));
+}
+#else
+void main() {
+  vec4 grain = Noise(world.xz * 4.0) - 0.5;
+  float tide = 0.035 + 0.014 * sin(_Time * 0.7 + slope.w * 9.0) + 0.03 * grain.x;
+  vec3 albedo = sand * (0.97 + 0.05 * abs(slope.w) + 0.05 * grain.y);
+  albedo *= mix(vec3(0.8, 0.86, 0.84), vec3(1), smoothstep(tide - 0.02, tide + 0.03, world.y));
+  fragColor = Shade(albedo, world, normalize(slope.xyz + vec3(0, 0.3, 0)));
+}
+#endif

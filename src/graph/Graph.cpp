@@ -3,12 +3,12 @@
 #include <tuple>
 
 #include "engine/physics/Collider.h"
+#include "modules/look/AoBaker.h"
 #include "utility/BinarySearch.h"
 #include "utility/Bitwise.h"
 #include "utility/SceneFunctions.h"
 #include "utility/ScopedProfiler.h"
 #include "world/LayerMaster.h"
-#include "world/Pending.h"
 #include "world/WorldMaster.h"
 
 namespace Isleforge::Graphs {
@@ -23,7 +23,7 @@ void Graph::OnStart() {
   cornerPool = &object().AddChild("CornerPool", false);
   squarePool = &object().AddChild("SquarePool", false);
   voxelPool = &object().AddChild("VoxelPool", false);
-  PENDING(master->aoBaker->BakeAo());
+  master->aoBaker->BakeAo();
 }
 
 void Graph::OnEnable() {

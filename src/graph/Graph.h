@@ -9,6 +9,7 @@
 #include "graph/Action.h"
 #include "graph/Corner.h"
 #include "graph/Qube.h"
+#include "graph/ShadowQuads.h"
 #include "graph/Square.h"
 #include "utility/ExtraMath.h"
 
@@ -163,6 +164,7 @@ class Graph : public Component {
   int boundsHeight = 0;  ///< One above the highest voxel.
   int maxHeight = maxHeightMax;
   Bounds shadowMeshBounds;  ///< What the ambient occlusion covers.
+  ShadowQuads shadowQuads;
 
   bool boundsUpdated = true;
   bool recalculateHexBounds = false;

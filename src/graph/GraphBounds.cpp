@@ -5,7 +5,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/PropertyBlock.h"
 #include "graph/Graph.h"
-#include "world/Pending.h"
+#include "modules/look/AoBaker.h"
 #include "world/WorldMaster.h"
 #include "world/grid/GridGenerator.h"
 
@@ -114,7 +114,7 @@ void Graph::UpdateFocus() {
                          {size.x + groundMargin, groundThickness, size.z + groundMargin});
 
   onBoundsUpdated();
-  PENDING(master->aoBaker->BakeAo());
+  master->aoBaker->BakeAo();
   master->grid->focusUpdated = true;
 }
 

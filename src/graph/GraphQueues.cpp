@@ -2,9 +2,9 @@
 
 #include "graph/Graph.h"
 #include "modules/solver/WaveFunctionCollapse.h"
-#include "world/Pending.h"
 #include "world/WorldMaster.h"
 #include "world/grid/GridGenerator.h"
+#include "modules/look/AoBaker.h"
 
 namespace Isleforge::Graphs {
 namespace {
@@ -71,9 +71,9 @@ void Graph::UpdateQueuedQubes() {
     Qube& qube = PopBack(qubeUpdateQueue);
     qube.awaitingGraphUpdate = false;
     if (qube.inTown()) master->waveFunctionCollapse->QubeUpdated(qube);
-    PENDING(RefreshShadowQuad(qube));
+    shadowQuads.Refresh(qube, *master->aoBaker);
   }
-  PENDING(master->aoBaker->BakeAo());
+  master->aoBaker->BakeAo();
 }
 
 void Graph::TrimQueuedFlowRecords() {

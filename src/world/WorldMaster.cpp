@@ -20,6 +20,9 @@
 #include "persistence/TextSaveSystem.h"
 #include "world/Pending.h"
 #include "world/grid/GridGenerator.h"
+#include "modules/look/AoBaker.h"
+#include "modules/look/ShadowBaker.h"
+#include "modules/look/MaterialMaster.h"
 
 namespace Isleforge {
 namespace {
@@ -61,15 +64,15 @@ void WorldMaster::OnOnEnable() {
 }
 
 void WorldMaster::OnStart() {
-  PENDING(if (materialMaster) materialMaster->OnStart());
-  PENDING(if (aoBaker) aoBaker->OnStart());
+  if (materialMaster) materialMaster->OnStart();
+  if (aoBaker) aoBaker->OnStart();
   PENDING(if (borderDrawer) borderDrawer->OnStart());
   if (graph) graph->OnStart();
   if (hoverHightlight) hoverHightlight->OnStart();
   if (moduleBuilder) moduleBuilder->OnStart();
   if (sandbanker) sandbanker->OnStart();
   PENDING(if (screenshotCamera) screenshotCamera->OnStart());
-  PENDING(if (shadowBaker) shadowBaker->OnStart());
+  if (shadowBaker) shadowBaker->OnStart();
   if (bigMeshMaster) bigMeshMaster->OnStart();
 }
 
@@ -148,12 +151,12 @@ bool WorldMaster::Work() {
     case State::Props: return moduleBuilder->Iterate();
     case State::IterateRefillWorldMeshPools: return worldMeshes->IterateRefillPools(*this);
 
-    case State::NormalStart: PENDING(shadowBaker->OnBuilt()); break;
+    case State::NormalStart: shadowBaker->OnBuilt(); break;
     case State::LoadBakeShadows0:
     case State::BakeShadow0: BakeReframedShadow(); break;
     case State::BakeShadow1:
     case State::BakeShadow2:
-    case State::BakeShadow3: PENDING(shadowBaker->BakeShadow()); break;
+    case State::BakeShadow3: shadowBaker->BakeShadow(); break;
 
     case State::LoadCleanupProps0:
     case State::LoadCleanupProps1:
@@ -175,13 +178,13 @@ void WorldMaster::PrepareLoad() {
   PENDING(flock->OnReset());
   PENDING(butterflyFlock->OnReset());
   PENDING(propPlacer->OnReset());
-  PENDING(shadowBaker->Load(saveData));
+  shadowBaker->Load(saveData);
   maker->ClearUndoQueue();
 }
 
 void WorldMaster::BakeReframedShadow() {
-  PENDING(shadowBaker->SetFramingDirty());
-  PENDING(shadowBaker->BakeShadow());
+  shadowBaker->SetFramingDirty();
+  shadowBaker->BakeShadow();
 }
 
 void WorldMaster::ResetState() {
@@ -226,13 +229,13 @@ void WorldMaster::New(SaveData& town) {
 void WorldMaster::NothingToLoadAtStartup() {
   saveData.Clear();
   onCameraLoad(saveData);
-  PENDING(shadowBaker->Load(saveData));
+  shadowBaker->Load(saveData);
   state = State::BeginLoadGraph;
 }
 
 void WorldMaster::PopulateSaveData(SaveData& town, MetaSave*) {
   onCameraSave(town);
-  PENDING(shadowBaker->Save(town));
+  shadowBaker->Save(town);
   saveCamera->Save(town);
   graph->Save(town);
   town.lastWriteTime = Time::UtcTicks();

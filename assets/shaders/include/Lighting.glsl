@@ -36,8 +36,8 @@ vec4 Shade(vec3 albedo, vec3 world, vec3 normal, vec3 glow) {
   vec3 color = albedo * mix(vec3(1), LightAt(world, normal), _ShadingTexLightStack.y) + glow;
   color = mix(color, ToLinear(_BgColor), Haze(world));
 
-  // What lies under water fades out, and the sea is blended over it.
-  return vec4(ToDisplay(color), 1) * smoothstep(-0.55, 0.0, world.y);
+  // What lies under water fades out, and the sea makes up the rest.
+  return vec4(ToDisplay(color), 1) * (0.3 * smoothstep(-0.55, 0.0, world.y) + 0.7 * smoothstep(-0.04, 0.0, world.y));
 }
 
 vec4 Shade(vec3 albedo, vec3 world, vec3 normal) { return Shade(albedo, world, normal, vec3(0)); }

@@ -3,7 +3,7 @@
 //
 //   #include "File.glsl"                                  from this folder, once
 //   #pragma queue opaque|background|transparent|overlay   and a shift if wanted, as in: transparent +10
-//   #pragma blend off|alpha|premultiplied|add|multiply
+//   #pragma blend off|alpha|premultiplied|add|multiply|under
 //   #pragma cull back|front|off
 //   #pragma ztest on|off
 //   #pragma zwrite on|off

@@ -27,7 +27,8 @@ float Line(vec2 behind, float stride) {
 
 void main() {
   ivec2 pixel = ivec2(gl_FragCoord.xy);
-  vec3 color = texelFetch(_MainTex, pixel, 0).rgb;
+  vec4 scene = texelFetch(_MainTex, pixel, 0);
+  vec3 color = scene.rgb / max(scene.a, 0.01);
   float here = Nearness(pixel);
   float pixelSize = 2.0 / (here * _ViewToClip[1][1] * _Viewport.w);
 

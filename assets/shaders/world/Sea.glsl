@@ -1,6 +1,6 @@
-// The open water: a square that follows the camera out to the haze. It is blended over what lies beneath it.
+// The open water: a square that follows the camera out to the haze. What lies just beneath it shows through.
 #pragma queue opaque +400
-#pragma blend premultiplied
+#pragma blend under
 #pragma cull off
 #include "Layers.glsl"
 #include "Water.glsl"
@@ -16,7 +16,6 @@ void main() {
 }
 #else
 const vec3 shallowColor = vec3(0.50, 0.76, 0.71);
-const float clarity = 0.3;
 
 void main() {
   vec3 world = vec3(_CameraPos.x + fromCamera.x, 0, _CameraPos.z + fromCamera.y);

@@ -5,6 +5,7 @@
 #include "modules/meshes/WorldMeshes.h"
 #include "modules/solver/WaveFunctionCollapse.h"
 #include "world/Pending.h"
+#include "modules/look/MaterialMaster.h"
 
 namespace Isleforge {
 
@@ -21,8 +22,8 @@ void AddBuilder(WorldMaster& master) {
   master.worldMeshes = &world.AddChild("WorldMeshes").Add<WorldMeshes>();
 
   master.bigMeshMaster = &world.AddChild("BigMeshes").Add<BigMeshMaster>(master);
-  PENDING(master.bigMeshMaster->AddGroup("Houses", *master.materialMaster->houseMaterial, true));
-  PENDING(master.bigMeshMaster->AddGroup("Fences", *master.materialMaster->fenceMaterial, true));
+  master.bigMeshMaster->AddGroup("Houses", *master.materialMaster->houseMaterial, true);
+  master.bigMeshMaster->AddGroup("Fences", *master.materialMaster->fenceMaterial, true);
 }
 
 }  // namespace Isleforge

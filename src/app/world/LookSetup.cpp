@@ -106,7 +106,8 @@ void AddSun(WorldMaster& master, SceneObject& object) {
   baker.bgColor = haze;
 
   SceneObject& eye = object.AddChild("Camera");
-  baker.cam = &AddBakingCamera(eye, 1u << LayerMaster::defaultLayer | LayerMaster::propMask | LayerMaster::onlyShadowsMask);
+  baker.cam =
+      &AddBakingCamera(eye, 1u << LayerMaster::defaultLayer | LayerMaster::propMask | LayerMaster::onlyShadowsMask);
   eye.Add<ShadowBakerCamera>().cam = baker.cam;
 
   baker.shadowPlane = &object.AddChild("ShadowPlane");

@@ -2,7 +2,7 @@
 #include "dressing/shore/Sandbanker.h"
 #include "engine/render/MeshRenderer.h"
 #include "world/LayerMaster.h"
-#include "world/Pending.h"
+#include "modules/look/MaterialMaster.h"
 
 namespace Isleforge {
 namespace {
@@ -24,7 +24,7 @@ void AddShore(WorldMaster& master) {
   Sandbanker& sandbanker = shore.Add<Sandbanker>(master);
   sandbanker.sandMf = AddBand(shore, "Sand", nullptr);
   sandbanker.waterMf = AddBand(shore, "ShallowWater", nullptr);
-  PENDING(the bands take master.materialMaster->sandMaterial and shoreWaterMaterial);
+  the bands take master.materialMaster->sandMaterial and shoreWaterMaterial;
   sandbanker.uvPos = ByteFloat2(sandUvPos);
   sandbanker.uvSize = ByteFloat2(sandUvSize);
   sandbanker.UpdateShadeUvs();

@@ -87,9 +87,13 @@ bool Shader::Content::ApplyPragma(const std::string& line) {
   }
   if (key == "blend") {
     using enum BlendMode;
-    return Choose(
-        value, state.blend,
-        {{"off", Off}, {"alpha", Alpha}, {"premultiplied", Premultiplied}, {"add", Add}, {"multiply", Multiply}});
+    return Choose(value, state.blend,
+                  {{"off", Off},
+                   {"alpha", Alpha},
+                   {"premultiplied", Premultiplied},
+                   {"add", Add},
+                   {"multiply", Multiply},
+                   {"under", Under}});
   }
   using namespace RenderQueue;
   const bool isQueue =

@@ -15,7 +15,7 @@ inline constexpr int transparent = 3000;
 inline constexpr int overlay = 4000;
 }  // namespace RenderQueue
 
-enum class BlendMode { Off, Alpha, Premultiplied, Add, Multiply };
+enum class BlendMode { Off, Alpha, Premultiplied, Add, Multiply, Under };
 enum class CullMode { Back, Front, Off };
 
 struct RenderState {

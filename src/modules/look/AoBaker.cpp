@@ -4,7 +4,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Runtime.h"
 #include "graph/Graph.h"
-#include "utility/ProfilingScope.h"
+#include "utility/ScopedProfiler.h"
 #include "world/LayerMaster.h"
 #include "world/WorldMaster.h"
 
@@ -58,7 +58,7 @@ AoBaker::QuadPlace AoBaker::GetShadowMesh(int shadowIndex) {
 }
 
 void AoBaker::BakeAo() {
-  const ProfilingScope scope("AoBaker.BakeAo");
+  const ScopedProfiler scope("AoBaker.BakeAo");
   const Graph& graph = *master->graph;
   const Bounds box{graph.shadowMeshBounds.min - tileMargin, graph.shadowMeshBounds.max + tileMargin};
   const float2 tile(box.size().x, box.size().z);
@@ -120,7 +120,7 @@ void AoBaker::UploadChunks() {
 }
 
 void AoBaker::Spread() {
-  const ProfilingScope scope("AoBaker.OnPostRender");
+  const ScopedProfiler scope("AoBaker.OnPostRender");
   runtime().Service<Renderer>().Blit(renderTexture0.get(), renderTexture1.get(), &*spreaderMaterial);
   cam->SetEnabled(false);
 }

@@ -6,8 +6,8 @@
 #include "engine/render/Texture.h"
 #include "world/Isleforge.h"
 
-/// The lookup that shadow quads are textured from: a block of 2 × 2 texels for each way of filling a quad's four corners.
-/// A corner is a digit: its voxel type, or `uncovered`.
+/// The lookup that shadow quads are textured from: a block of 2 × 2 texels for each way of filling a quad's four
+/// corners. A corner is a digit: its voxel type, or `uncovered`.
 namespace Isleforge::MarchingSquares {
 
 inline constexpr int uncovered = 16;

@@ -5,7 +5,8 @@
 
 namespace Isleforge {
 
-/// A choice among the palette's colours. The game's own choice is kept by the palette menu: no scene holds one of these.
+/// A choice among the palette's colours. The game's own choice is kept by the palette menu: no scene holds one of
+/// these.
 class PaletteHolder : public Component {
  public:
   void SelectPicker(int i) {

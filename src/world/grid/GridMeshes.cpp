@@ -1,9 +1,9 @@
 #include "engine/scene/SceneObject.h"
 #include "graph/Graph.h"
+#include "modules/look/MaterialMaster.h"
 #include "modules/meshes/WorldMeshes.h"
 #include "utility/ListPool.h"
 #include "world/LayerMaster.h"
-#include "world/Pending.h"
 #include "world/WorldMaster.h"
 #include "world/grid/GridGenerator.h"
 #include "world/grid/QuadFans.h"
@@ -25,7 +25,7 @@ void GridGenerator::BuildLineMeshes(GridBit& bit, const HexPatch& patch) {
     }
     MeshFilter& filter = master->worldMeshes->GetMeshFilter(bit.object());
     filter.object().layer = LayerMaster::gridLayer;
-    PENDING(filter.object().Get<MeshRenderer>()->sharedMaterial = master->materialMaster->gridMaterial);
+    filter.object().Get<MeshRenderer>()->sharedMaterial = master->materialMaster->gridMaterial;
     fans.WriteTo(*filter.sharedMesh);
   }
 }

@@ -36,6 +36,7 @@ void SetBlend(BlendMode blend) {
       break;
     case BlendMode::Premultiplied: glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA); break;
     case BlendMode::Add: glBlendFunc(GL_ONE, GL_ONE); break;
+    case BlendMode::Under: glBlendFunc(GL_ONE_MINUS_DST_ALPHA, GL_ONE); break;
     case BlendMode::Multiply: glBlendFuncSeparate(GL_DST_COLOR, GL_ZERO, GL_ZERO, GL_ONE); break;
   }
 }

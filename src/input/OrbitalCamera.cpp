@@ -7,6 +7,7 @@
 #include "engine/scene/Runtime.h"
 #include "graph/Graph.h"
 #include "input/GamepadScreenCursor.h"
+#include "modules/look/WorldView.h"
 #include "ui/GameViewRect.h"
 #include "ui/overlays/Dim.h"
 #include "world/WorldMaster.h"
@@ -43,7 +44,10 @@ float FromByte(uint8_t byte) { return Clamp01(byte * ExtraMath::invMaxByte); }
 
 }  // namespace
 
-void OrbitalCamera::OnStart(UiMaster&) { cam->sortOpaqueByDistance = false; }
+void OrbitalCamera::OnStart(UiMaster&) {
+  cam->sortOpaqueByDistance = false;
+  DressWorldCamera(*cam, *master->worldMaster);
+}
 
 void OrbitalCamera::OnSetup(UiMaster&) {
   master->graph()->onBoundsUpdated.Add([this] { BoundsUpdated(); });

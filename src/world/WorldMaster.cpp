@@ -12,6 +12,9 @@
 #include "graph/Maker.h"
 #include "input/HoverHightlight.h"
 #include "modules/builder/ModuleBuilder.h"
+#include "modules/look/AoBaker.h"
+#include "modules/look/MaterialMaster.h"
+#include "modules/look/ShadowBaker.h"
 #include "modules/meshes/BigMeshMaster.h"
 #include "modules/meshes/WorldMeshes.h"
 #include "modules/solver/WaveFunctionCollapse.h"
@@ -20,9 +23,6 @@
 #include "persistence/TextSaveSystem.h"
 #include "world/Pending.h"
 #include "world/grid/GridGenerator.h"
-#include "modules/look/AoBaker.h"
-#include "modules/look/ShadowBaker.h"
-#include "modules/look/MaterialMaster.h"
 
 namespace Isleforge {
 namespace {

@@ -8,6 +8,7 @@
 #include "input/MasterClicker.h"
 #include "input/OrbitalCamera.h"
 #include "input/Toucher.h"
+#include "modules/look/WorldView.h"
 
 namespace Isleforge {
 namespace {
@@ -22,6 +23,8 @@ void AddCamera(UiMaster& master) {
   orbit.master = &master;
   orbit.cam = &object.Add<Camera>();
   orbit.cam->nearClipPlane = nearClipPlane;
+  orbit.skyBoxCam = &object.AddChild("Sky Camera").Add<Camera>();
+  DressSkyCamera(*orbit.skyBoxCam);
   master.orbitalCamera = &orbit;
 }
 

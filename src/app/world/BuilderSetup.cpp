@@ -4,7 +4,6 @@
 #include "modules/meshes/BigMeshMaster.h"
 #include "modules/meshes/WorldMeshes.h"
 #include "modules/solver/WaveFunctionCollapse.h"
-#include "world/Pending.h"
 #include "modules/look/MaterialMaster.h"
 
 namespace Isleforge {
@@ -13,9 +12,9 @@ void AddBuilder(WorldMaster& master) {
   SceneObject& world = master.object();
 
   master.moduleLibrary = &world.AddChild("ModuleLibrary").Add<ModuleLibrary>();
-  PENDING(ModuleLibraryFile::Load(*master.moduleLibrary));
-  PENDING(master.moduleLibrary->ResolveMaterials(*master.materialMaster->houseMaterial,
-                                                 *master.materialMaster->fenceMaterial));
+  ModuleLibraryFile::Load(*master.moduleLibrary);
+  master.moduleLibrary->ResolveMaterials(*master.materialMaster->houseMaterial,
+                                                 *master.materialMaster->fenceMaterial);
 
   master.waveFunctionCollapse = &world.AddChild("Solver").Add<WaveFunctionCollapse>(master);
   master.moduleBuilder = &world.AddChild("ModuleBuilder").Add<ModuleBuilder>(master);

@@ -22,9 +22,8 @@ MeshFilter* AddBand(SceneObject& shore, std::string name, const Material* materi
 void AddShore(WorldMaster& master) {
   SceneObject& shore = master.object().AddChild("Shore");
   Sandbanker& sandbanker = shore.Add<Sandbanker>(master);
-  sandbanker.sandMf = AddBand(shore, "Sand", nullptr);
-  sandbanker.waterMf = AddBand(shore, "ShallowWater", nullptr);
-  the bands take master.materialMaster->sandMaterial and shoreWaterMaterial;
+  sandbanker.sandMf = AddBand(shore, "Sand", master.materialMaster->sandMaterial);
+  sandbanker.waterMf = AddBand(shore, "ShallowWater", master.materialMaster->shoreWaterMaterial);
   sandbanker.uvPos = ByteFloat2(sandUvPos);
   sandbanker.uvSize = ByteFloat2(sandUvSize);
   sandbanker.UpdateShadeUvs();

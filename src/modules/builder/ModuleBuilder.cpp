@@ -10,6 +10,7 @@
 #include "modules/builder/ModuleMeshWriter.h"
 #include "modules/meshes/BigMeshMaster.h"
 #include "modules/meshes/WorldMeshes.h"
+#include "modules/look/MaterialMaster.h"
 #include "world/Pending.h"
 #include "world/WorldMaster.h"
 
@@ -121,7 +122,7 @@ void ModuleBuilder::DeconstructModuleContainer(ModuleContainer& container) {
   while (!filters.empty()) {
     MeshFilter& filter = filters.back();
     // A mirror image only borrows its mesh.
-    if (PENDING(filter.object().Get<MeshRenderer>()->sharedMaterial == master.materialMaster->mirrorHouseMaterial)) {
+    if (filter.object().Get<MeshRenderer>()->sharedMaterial == master.materialMaster->mirrorHouseMaterial) {
       master.worldMeshes->ReturnMeshFilterOnly(filter);
     } else {
       master.worldMeshes->ReturnMeshFilter(filter);

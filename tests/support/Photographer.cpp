@@ -1,0 +1,90 @@
+#include "support/Photographer.h"
+
+#include "engine/canvas/Canvas.h"
+#include "graph/Graph.h"
+#include "input/OrbitalCamera.h"
+#include "modules/look/ShadowBaker.h"
+
+namespace Isleforge {
+namespace {
+
+constexpr float roofHeight = 1;
+constexpr float margin = 1;
+
+/// The box round the points as a camera with that rotation sees it.
+Bounds SeenBox(const std::vector<float3>& points, const Quaternion& rotation) {
+  if (points.empty()) return {};
+  const Quaternion toView = glm::conjugate(rotation);
+  Bounds box{toView * points[0], toView * points[0]};
+  for (const float3& point : points) {
+    box.Encapsulate(toView * (point + roofHeight * Axis::up));
+    box.Encapsulate(toView * ExtraMath::SetY(point, 0));
+  }
+  return box;
+}
+
+}  // namespace
+
+Photographer::Photographer(TestGame& game) : game(game) {
+  game.world.uiMaster->object().Get<Canvas>()->SetEnabled(false);
+}
+
+float Photographer::BroadsideYaw() const {
+  const std::vector<float3> blocks = BlockPositions();
+  const auto depth = [&](int yaw) { return SeenBox(blocks, Euler(0, yaw, 0)).size().z; };
+  int best = 0;
+  for (int yaw = 10; yaw < 180; yaw += 10) best = depth(yaw) < depth(best) ? yaw : best;
+  return best;
+}
+
+void Photographer::FrameTown(float yaw, float pitch) {
+  const Quaternion rotation = Euler(pitch, yaw, 0);
+  const Bounds box = SeenBox(BlockPositions(), rotation);
+  const float aspect = game.world.uiMaster->orbitalCamera->cam->aspect();
+  const float halfHeight = std::max(box.extents().y + margin, (box.extents().x + margin) / aspect);
+  Aim(rotation * box.center(), yaw, pitch, halfHeight * 1.12f);
+}
+
+void Photographer::FrameFront(float yaw, float pitch) {
+  const std::vector<float3> blocks = BlockPositions();
+  const Quaternion rotation = Euler(0, yaw, 0);
+  const Bounds box = SeenBox(blocks, rotation);
+  const float3 front = rotation * float3(box.center().x, 1.5f, box.min.z);
+  const auto distance = [&](float3 block) { return glm::distance(block, front) + (block.y < 1 ? 100 : 0); };
+  const auto nearest = std::ranges::min_element(blocks, {}, distance);
+  Aim(nearest == blocks.end() ? front : *nearest + 0.2f * Axis::up, yaw, pitch, 1.5f + box.extents().x * 0.15f);
+}
+
+void Photographer::SetSun(float azimuth, float height) {
+  game.world.shadowBaker->SetAngle({Mod(azimuth, 360.f) / 360, height});
+}
+
+Image Photographer::Shoot() {
+  const ShadowBaker& sun = *game.world.shadowBaker;
+  game.RunUntil([&] { return sun.current == sun.target && sun.lamps == (sun.target.y == 0 ? 1 : -1); });
+  return TakePicture(game);
+}
+
+std::vector<float3> Photographer::BlockPositions() const {
+  std::vector<float3> positions;
+  for (const Corner& corner : game.world.graph->corners()) {
+    for (const Voxel& voxel : corner.voxels()) positions.push_back(voxel.object().position());
+  }
+  return positions;
+}
+
+void Photographer::Aim(float3 pivot, float yaw, float pitch, float halfHeight) {
+  OrbitalCamera& orbit = *game.world.uiMaster->orbitalCamera;
+  orbit.Focus(pivot);
+  orbit.rotationY = Mod(yaw, 360.f) / 360;
+
+  // The range of zoom depends on the town, and that of pitch on the zoom: each is known only a frame later.
+  for (int round = 0; round < 3; ++round) {
+    orbit.zoomTarget = InverseLerp(orbit.distMin, orbit.distMax, halfHeight);
+    orbit.rotationX = InverseLerp(orbit.GetMinAngle(-orbit.currentDist), OrbitalCamera::maxAngle, pitch);
+    orbit.snap = true;
+    game.Frames(1);
+  }
+}
+
+}  // namespace Isleforge

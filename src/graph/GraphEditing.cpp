@@ -165,13 +165,8 @@ void Graph::RemoveEmptyCells(Square& square) {
     Qube& qube = *square.qubes.back();
     master->waveFunctionCollapse->QubeRemoved(qube, sideMask);
     if (qube.level() == 0 && !qube.empty()) ResetShore();
-<<<<<<< HEAD
     shadowQuads.Free(qube, *master->aoBaker);
     master->moduleBuilder->MarkQubeForDeconstruction(qube);
-=======
-    shadowQuads.Free(qube, *master->aoBaker);
-    PENDING(master->moduleBuilder->MarkQubeForDeconstruction(qube));
->>>>>>> 18e2f5f (Light the world: palette, sun, shadows, occlusion, sea and sky)
     qube.object().SetParent(*qubePool);
     qube.parentSquare = nullptr;
     square.qubes.pop_back();

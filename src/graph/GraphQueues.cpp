@@ -1,10 +1,10 @@
 // The work that edits leave for later frames, and the pools of spare objects.
 
 #include "graph/Graph.h"
+#include "modules/look/AoBaker.h"
 #include "modules/solver/WaveFunctionCollapse.h"
 #include "world/WorldMaster.h"
 #include "world/grid/GridGenerator.h"
-#include "modules/look/AoBaker.h"
 
 namespace Isleforge::Graphs {
 namespace {

@@ -1,10 +1,10 @@
 #include "app/world/WorldSetup.h"
 #include "modules/builder/ModuleBuilder.h"
 #include "modules/kit/ModuleLibraryFile.h"
+#include "modules/look/MaterialMaster.h"
 #include "modules/meshes/BigMeshMaster.h"
 #include "modules/meshes/WorldMeshes.h"
 #include "modules/solver/WaveFunctionCollapse.h"
-#include "modules/look/MaterialMaster.h"
 
 namespace Isleforge {
 
@@ -13,8 +13,7 @@ void AddBuilder(WorldMaster& master) {
 
   master.moduleLibrary = &world.AddChild("ModuleLibrary").Add<ModuleLibrary>();
   ModuleLibraryFile::Load(*master.moduleLibrary);
-  master.moduleLibrary->ResolveMaterials(*master.materialMaster->houseMaterial,
-                                                 *master.materialMaster->fenceMaterial);
+  master.moduleLibrary->ResolveMaterials(*master.materialMaster->houseMaterial, *master.materialMaster->fenceMaterial);
 
   master.waveFunctionCollapse = &world.AddChild("Solver").Add<WaveFunctionCollapse>(master);
   master.moduleBuilder = &world.AddChild("ModuleBuilder").Add<ModuleBuilder>(master);

@@ -1,8 +1,8 @@
 #include "app/world/WorldSetup.h"
 #include "dressing/shore/Sandbanker.h"
 #include "engine/render/MeshRenderer.h"
-#include "world/LayerMaster.h"
 #include "modules/look/MaterialMaster.h"
+#include "world/LayerMaster.h"
 
 namespace Isleforge {
 namespace {

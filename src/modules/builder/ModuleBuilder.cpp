@@ -8,9 +8,9 @@
 #include "graph/Graph.h"
 #include "modules/builder/ModuleContainer.h"
 #include "modules/builder/ModuleMeshWriter.h"
+#include "modules/look/MaterialMaster.h"
 #include "modules/meshes/BigMeshMaster.h"
 #include "modules/meshes/WorldMeshes.h"
-#include "modules/look/MaterialMaster.h"
 #include "world/Pending.h"
 #include "world/WorldMaster.h"
 

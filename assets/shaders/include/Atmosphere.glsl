@@ -8,6 +8,9 @@ uniform vec4 _Focus;        // the middle of the town, and how far that is from 
 uniform vec4 _Lamp;         // x: the lamps are lit from 0 to 1
 uniform vec4 _ShadingTexLightStack;
 
+// From 0 to 1 as the town gives way to its slices, which it does only without its textures.
+float StackView() { return _ShadingTexLightStack.z * (1.0 - _ShadingTexLightStack.x); }
+
 vec3 ToLinear(vec3 color) { return color * color; }
 
 // Rolls off gently toward white.

@@ -6,12 +6,15 @@ uniform vec4 _PressPosAmount;
 
 const vec3 lampLight = vec3(1.0, 0.56, 0.19);
 
-// The swell round a click. In the stack view the town sinks, to show its layers.
+// In the stack view the town sinks, to show its layers.
+float ShownHeight(float height) { return mix(height, -1.0, StackView()); }
+
+// Adds the swell round a click.
 vec3 Displace(vec3 world) {
   vec3 away = world - _PressPosAmount.xyz;
   float reach = saturate(1.0 - dot(away, away) / 4.0);
   world += away * reach * reach * reach * _PressPosAmount.w * 0.55;
-  world.y = mix(world.y, -1.0, _ShadingTexLightStack.z);
+  world.y = ShownHeight(world.y);
   return world;
 }
 
@@ -37,7 +40,8 @@ vec4 Shade(vec3 albedo, vec3 world, vec3 normal, vec3 glow) {
   color = mix(color, ToLinear(_BgColor), Haze(world));
 
   // What lies under water fades out, and the sea makes up the rest.
-  return vec4(ToDisplay(color), 1) * (0.3 * smoothstep(-0.55, 0.0, world.y) + 0.7 * smoothstep(-0.04, 0.0, world.y));
+  float height = ShownHeight(world.y);
+  return vec4(ToDisplay(color), 1) * (0.3 * smoothstep(-0.55, 0.0, height) + 0.7 * smoothstep(-0.04, 0.0, height));
 }
 
 vec4 Shade(vec3 albedo, vec3 world, vec3 normal) { return Shade(albedo, world, normal, vec3(0)); }

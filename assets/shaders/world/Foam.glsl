@@ -29,6 +29,6 @@ void main() {
 
   vec3 light = ToDisplay(OpenLight());
   vec4 shallows = vec4(mix(vec3(0.74), vec3(0.62, 0.80, 0.72), _ShadingTexLightStack.x) * light, 1) * band.x * band.x * 0.6;
-  fragColor = mix(shallows, vec4(vec3(0.95, 0.98, 0.96) * light, 1), foam) * (1.0 - _ShadingTexLightStack.z);
+  fragColor = mix(shallows, vec4(vec3(0.95, 0.98, 0.96) * light, 1), foam) * (1.0 - StackView());
 }
 #endif

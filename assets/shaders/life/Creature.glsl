@@ -1,5 +1,7 @@
 // Gulls and butterflies. A wing's vertices swing about a line along z: the tangent holds that line's x and y, the
 // angle, and the lag behind the wing's root. The second UV channel holds the beats a second.
+#include "Lighting.glsl"
+
 uniform vec4 _TintAndPhase;
 
 varying vec3 albedo;
@@ -13,8 +15,8 @@ void main() {
   albedo = aColor.rgb * _TintAndPhase.rgb;
   normal = mat3(_ObjectToWorld) * vec3(swing * aNormal.xy, aNormal.z);
   world = (_ObjectToWorld * vec4(aTangent.xy + swing * (aPosition.xy - aTangent.xy), aPosition.z, 1)).xyz;
-  gl_Position = ToClip(world);
+  gl_Position = ToClip(Displace(world));
 }
 #else
-void main() { fragColor = vec4(albedo * (0.8 + 0.2 * normalize(normal).y), 1); }
+void main() { fragColor = Shade(albedo, world, normalize(normalize(normal) + vec3(0, 0.6, 0))); }
 #endif

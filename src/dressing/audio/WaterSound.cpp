@@ -2,10 +2,10 @@
 
 #include <limits>
 
+#include "dressing/shore/Sandbanker.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Runtime.h"
-#include "world/Pending.h"
 #include "world/WorldMaster.h"
 
 namespace Isleforge::Audio {
@@ -15,8 +15,7 @@ void WaterSound::OnFrame() {
   if (!camera) return;
 
   const float3 eye = camera->object().position();
-  std::vector<float3> shore;
-  PENDING(const std::vector<float3>& shore = master->sandbanker->verts);
+  const std::vector<float3>& shore = master->sandbanker->verts;
   float3 nearest(0);
   float least = std::numeric_limits<float>::infinity();
   for (auto point = shore.rbegin(); point != shore.rend(); ++point) {

@@ -9,6 +9,7 @@
 #include "engine/scene/SceneObject.h"
 #include "graph/Voxel.h"
 #include "input/HoverData.h"
+#include "modules/look/TexturePngMaster.h"
 #include "utility/ExtraMath.h"
 #include "world/Pending.h"
 #include "world/TimeManager.h"
@@ -121,8 +122,7 @@ void ClickEffect::SetColorPickColor(VoxelType voxelType) {
 }
 
 void ClickEffect::Tint(ParticleSystem& system, VoxelType voxelType) const {
-  const int paletteWidth = 16;
-  PENDING(master->texturePngMaster->paletteTex.srcTex->width());
+  const int paletteWidth = master->texturePngMaster->paletteTex.srcTex->width();
   system.startColor.r = static_cast<float>(voxelType) / static_cast<float>(paletteWidth);
 }
 

@@ -20,7 +20,7 @@ class EffectMaker {
   explicit EffectMaker(SceneObject& root)
       : root(root),
         shelf(root.Add<AssetShelf>()),
-        solid(shelf.NewMaterial("life/Particle")),
+        solid(shelf.NewMaterial("life/Chip")),
         foam(shelf.NewMaterial("life/Ripple")) {}
 
   /// They bounce down the town, and each leaves a ring where it sinks.
@@ -43,7 +43,7 @@ class EffectMaker {
                       .collisionMask = LayerMaster::clickMask,
                       .triggerBelow = 0};
 
-    ParticleSystem& rings = Ripples(root, 1, {0.45f, 0.8f}, {0.7f, 1});
+    ParticleSystem& rings = Ripples(root, 1, {0.6f, 1}, {0.7f, 1});
     chips.onTrigger.Add([&rings](std::span<const Particle> sunk) {
       for (const Particle& chip : sunk) rings.PlayAt(chip.position);
     });
@@ -51,13 +51,13 @@ class EffectMaker {
   }
 
   ParticleSystem& Dust() {
-    ParticleSystem& dust = Add(root, "Dust", "puff", solid);
-    dust.shape = {.kind = Kind::Ring, .position = {0, -0.55f, 0}, .scale = float3(1.05f)};
+    ParticleSystem& dust = Add(root, "Dust", "puff", Haze(0.6f, 1));
+    dust.shape = {.kind = Kind::Ring, .position = {0, -0.55f, 0}, .scale = float3(0.9f)};
     dust.startColor = Paled(0.78f);
-    dust.settings = {.burstCount = 18,
-                     .lifetime = {0.35f, 0.65f},
-                     .size = {0.14f, 0.32f},
-                     .speed = {1.2f, 2.6f},
+    dust.settings = {.burstCount = 26,
+                     .lifetime = {0.4f, 0.8f},
+                     .size = {0.25f, 0.55f},
+                     .speed = {0.8f, 3},
                      .lift = {0, 0.9f},
                      .gravity = -1.6f,
                      .drag = 6,
@@ -68,10 +68,10 @@ class EffectMaker {
 
   /// A crown of drops, froth at its foot, and rings that spread.
   ParticleSystem& Splash() {
-    ParticleSystem& drops = Add(root, "Splash", "drop", solid);
-    drops.shape = {.kind = Kind::Ring, .position = {0, 0.02f, 0}, .scale = float3(1.25f)};
+    ParticleSystem& drops = Add(root, "Splash", "drop", Haze(0.95f, 0.4f));
+    drops.shape = {.kind = Kind::Ring, .position = {0, 0.02f, 0}, .scale = float3(1.4f)};
     drops.startColor = Paled(1);
-    drops.settings = {.burstCount = 44,
+    drops.settings = {.burstCount = 64,
                       .lifetime = {0.6f, 0.9f},
                       .size = {0.04f, 0.1f},
                       .speed = {0.6f, 1.8f},
@@ -80,12 +80,12 @@ class EffectMaker {
                       .facing = Facing::AlongVelocity,
                       .triggerBelow = 0};
 
-    ParticleSystem& froth = Add(drops.object(), "Froth", "puff", solid);
-    froth.shape = {.kind = Kind::Ring, .position = {0, -0.04f, 0}, .scale = float3(1.2f)};
+    ParticleSystem& froth = Add(drops.object(), "Froth", "puff", Haze(0.85f, 0.7f));
+    froth.shape = {.kind = Kind::Ring, .position = {0, -0.04f, 0}, .scale = float3(1.35f)};
     froth.startColor = Paled(1);
-    froth.settings = {.burstCount = 26,
+    froth.settings = {.burstCount = 36,
                       .lifetime = {0.4f, 0.7f},
-                      .size = {0.16f, 0.3f},
+                      .size = {0.2f, 0.42f},
                       .speed = {0.8f, 1.5f},
                       .lift = {0.3f, 0.9f},
                       .gravity = 2.5f,
@@ -101,10 +101,10 @@ class EffectMaker {
   ParticleSystem& ColourPick() {
     ParticleSystem& beads = Add(root, "Colour Pick", "puff", solid);
     beads.shape = {.kind = Kind::Sphere, .scale = float3(1.1f)};
-    beads.startColor = Paled(0.12f);
-    beads.settings = {.burstCount = 34,
+    beads.startColor = Paled(0.2f);
+    beads.settings = {.burstCount = 48,
                       .lifetime = {0.6f, 1.1f},
-                      .size = {0.08f, 0.22f},
+                      .size = {0.06f, 0.18f},
                       .speed = {1.8f, 3.2f},
                       .gravity = -3,
                       .drag = 5,
@@ -114,6 +114,12 @@ class EffectMaker {
   }
 
  private:
+  const Material& Haze(float density, float softness) {
+    Material& material = shelf.NewMaterial("life/Puff");
+    material.SetVector("_DensityAndSoftness", {density, softness, 0, 0});
+    return material;
+  }
+
   ParticleSystem& Add(SceneObject& parent, const char* name, const char* model, const Material& material) {
     SceneObject& object = parent.AddChild(name);
     object.layer = LayerMaster::noShadowsLayer;

@@ -21,6 +21,10 @@ class Xorshift {
 
   constexpr int IndexBelow(uint32_t count) { return static_cast<int>(uint64_t{Draw()} * count >> 32); }
   constexpr int32_t SignedDraw() { return static_cast<int32_t>(Draw() ^ 0x80000000u); }
+  constexpr bool Coin() { return Draw() & 1; }
+  /// From 0 up to, but not including, 1.
+  constexpr float Value() { return static_cast<float>(Draw() >> 9) / (1 << 23); }
+  constexpr float Range(float min, float max) { return min + (max - min) * Value(); }
 
  private:
   uint32_t state;

@@ -3,6 +3,8 @@
 #include <array>
 
 #include "dressing/audio/ManySoundsManager.h"
+#include "dressing/props/PropMeshAnimator.h"
+#include "dressing/props/PropPlacer.h"
 #include "dressing/shore/Sandbanker.h"
 #include "engine/core/AtShutdown.h"
 #include "engine/core/Random.h"
@@ -101,7 +103,7 @@ void WorldMaster::OnFrame() {
 }
 
 void WorldMaster::OnLateFrame() {
-  PENDING(propMeshAnimator->OnLateUpdate());
+  propMeshAnimator->OnLateUpdate();
   bigMeshMaster->OnLateUpdate();
 }
 
@@ -160,9 +162,9 @@ bool WorldMaster::Work() {
 
     case State::LoadCleanupProps0:
     case State::LoadCleanupProps1:
-    case State::CleanupProps: return PENDING(propPlacer->IterateDeconstructProps());
-    case State::ResetPropAnimator: PENDING(propMeshAnimator->OnReset()); break;
-    case State::ResetPropPlacer: PENDING(propPlacer->OnDoneResetting()); break;
+    case State::CleanupProps: return propPlacer->IterateDeconstructProps();
+    case State::ResetPropAnimator: propMeshAnimator->OnReset(); break;
+    case State::ResetPropPlacer: propPlacer->OnDoneResetting(); break;
 
     case State::Sandbanker: return sandbanker->Iterate();
 
@@ -177,7 +179,7 @@ void WorldMaster::PrepareLoad() {
   sandbanker->Clear();
   PENDING(flock->OnReset());
   PENDING(butterflyFlock->OnReset());
-  PENDING(propPlacer->OnReset());
+  propPlacer->OnReset();
   shadowBaker->Load(saveData);
   maker->ClearUndoQueue();
 }

@@ -1,6 +1,7 @@
 #include "modules/builder/ModuleBuilder.h"
 
 #include "dressing/audio/ManySoundsManager.h"
+#include "dressing/props/PropPlacer.h"
 #include "dressing/shore/Sandbanker.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
@@ -11,7 +12,6 @@
 #include "modules/look/MaterialMaster.h"
 #include "modules/meshes/BigMeshMaster.h"
 #include "modules/meshes/WorldMeshes.h"
-#include "world/Pending.h"
 #include "world/WorldMaster.h"
 
 namespace Isleforge::Modules {
@@ -98,7 +98,7 @@ ModuleContainer& ModuleBuilder::GetModuleContainer() {
 }
 
 void ModuleBuilder::MarkModuleContainerForDeconstruction(ModuleContainer& container) {
-  PENDING(master.propPlacer->RemovePropsFromContainer(container));
+  master.propPlacer->RemovePropsFromContainer(container);
   container.object().SetParent(*moduleContainersToDeconstruct);
   for (auto part = container.bigMeshParts.rbegin(); part != container.bigMeshParts.rend(); ++part) {
     BigMeshMaster::ReturnMesh(*part);
@@ -149,7 +149,7 @@ bool ModuleBuilder::Iterate() {
   while (!qubesToGrass.empty() && master.KeepGoing()) {
     Qube& qube = *qubesToGrass.back();
     qubesToGrass.pop_back();
-    if (std::exchange(qube.awaitingGrass, false)) PENDING(master.propPlacer->PlacePropsInQube(qube));
+    if (std::exchange(qube.awaitingGrass, false)) master.propPlacer->PlacePropsInQube(qube);
   }
   return true;
 }

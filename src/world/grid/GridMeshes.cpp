@@ -1,5 +1,6 @@
 #include "engine/scene/SceneObject.h"
 #include "graph/Graph.h"
+#include "modules/look/AoBaker.h"
 #include "modules/look/MaterialMaster.h"
 #include "modules/meshes/WorldMeshes.h"
 #include "utility/ListPool.h"
@@ -31,5 +32,48 @@ void GridGenerator::BuildLineMeshes(GridBit& bit, const HexPatch& patch) {
 }
 
 void GridGenerator::ReturnLineMeshes(GridBit& bit) { master->worldMeshes->ReturnMeshFilters(bit.object()); }
+
+// Each quad looks its shape up in the baker's marching-squares texture; a corner next to the vertex has 1 added to u.
+void GridGenerator::PopulateBorderMesh(const Vert& vert, Mesh& mesh) const {
+  constexpr float quadReach = 5, patchReach = GridConstants::bitRadius + 3, outside = 4;
+  const float2 origin = HexToPlane(vert.hexPos);
+  const float2 texel = 1.f / float2(master->aoBaker->marchingSquaresTex->size());
+  const std::array<float2, 4> texelCorners{{{0.5f, 0.5f}, {1.5f, 0.5f}, {1.5f, 1.5f}, {0.5f, 1.5f}}};
+  PooledList<float3> positions;
+  PooledList<float2> uvs;
+  PooledList<int> triangles;
+
+  const auto addIfOnBorder = [&](const Quad& quad) {
+    int4 inside, near;
+    for (int k = 0; k < 4; ++k) {
+      inside[k] = ExtraMath::Contains(master->graph->viewBounds, HexMath::GetHex3(quad.v[k]));
+      near[k] = vert.ContainsVert(quad.v[k]);
+    }
+    if (inside == int4(inside.x) || near == int4(0)) return;
+
+    const float2 shape(2 * glm::dot(float4(AoBaker::powers), float4(1 - inside) * outside), 0);
+    const int first = static_cast<int>(positions.size());
+    for (int k = 0; k < 4; ++k) {
+      positions.push_back(ExtraMath::GetXYZfromXZ(quad.p[k]));
+      uvs.push_back((shape + texelCorners[k]) * texel + float2(near[k], 0));
+    }
+    for (const int corner : {0, 1, 2, 2, 3, 0}) triangles.push_back(first + corner);
+  };
+
+  for (const int2& centre : GetClusterPatches(HexMath::GetHex2(GetClosestClusterPos(HexMath::GetHex3(vert.hexPos))))) {
+    const GridBit* bit = FindReadyBit(centre);
+    if (!bit || glm::distance(HexToPlane(centre), origin) > patchReach) continue;
+    const HexPatch& patch = patches.At(centre);
+    for (int index = 0; index < patch.quadCount(); ++index) {
+      const Quad quad = bit->GetQuad(patch, index);
+      if (glm::distance(quad.p[0], origin) <= quadReach) addIfOnBorder(quad);
+    }
+  }
+
+  mesh.Clear();
+  mesh.SetVertices(positions);
+  mesh.SetUvs(0, uvs);
+  mesh.SetTriangles(triangles);
+}
 
 }  // namespace Isleforge::Quads::GridGeneration

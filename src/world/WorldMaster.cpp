@@ -25,6 +25,7 @@
 #include "persistence/TextSaveSystem.h"
 #include "world/Pending.h"
 #include "world/grid/GridGenerator.h"
+#include "world/overlays/BorderDrawer.h"
 
 namespace Isleforge {
 namespace {
@@ -68,7 +69,7 @@ void WorldMaster::OnOnEnable() {
 void WorldMaster::OnStart() {
   if (materialMaster) materialMaster->OnStart();
   if (aoBaker) aoBaker->OnStart();
-  PENDING(if (borderDrawer) borderDrawer->OnStart());
+  if (borderDrawer) borderDrawer->OnStart();
   if (graph) graph->OnStart();
   if (hoverHightlight) hoverHightlight->OnStart();
   if (moduleBuilder) moduleBuilder->OnStart();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Math.h"
+#include "engine/scene/Component.h"
 #include "modules/kit/OrientedModule.h"
 #include "utility/Xorshift.h"
 

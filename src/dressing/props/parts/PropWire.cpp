@@ -1,5 +1,7 @@
 #include "dressing/props/parts/PropWire.h"
 
+#include <utility>
+
 #include "dressing/props/PropPlacer.h"
 #include "engine/scene/SceneObject.h"
 #include "utility/ScopedProfiler.h"

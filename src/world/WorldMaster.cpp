@@ -3,6 +3,8 @@
 #include <array>
 
 #include "dressing/audio/ManySoundsManager.h"
+#include "dressing/life/BirdFlock.h"
+#include "dressing/life/ButterflyFlock.h"
 #include "dressing/props/PropMeshAnimator.h"
 #include "dressing/props/PropPlacer.h"
 #include "dressing/shore/Sandbanker.h"
@@ -98,8 +100,8 @@ void WorldMaster::OnFrame() {
   }
   if (!shouldBeLoading()) waveFunctionCollapse->LaterUpdate();
 
-  PENDING(flock->OnUpdate());
-  PENDING(butterflyFlock->OnUpdate());
+  flock->OnUpdate();
+  butterflyFlock->OnUpdate();
   manySoundsManager->OnUpdate();
 }
 
@@ -169,7 +171,7 @@ bool WorldMaster::Work() {
 
     case State::Sandbanker: return sandbanker->Iterate();
 
-    case State::SpawnBirds: return PENDING(flock->IterateBirdCreation());
+    case State::SpawnBirds: return flock->IterateBirdCreation();
 
     case State::RefreshSaveSystem: return saveSystem->IterateRefresh(keepGoing);
   }
@@ -178,8 +180,8 @@ bool WorldMaster::Work() {
 
 void WorldMaster::PrepareLoad() {
   sandbanker->Clear();
-  PENDING(flock->OnReset());
-  PENDING(butterflyFlock->OnReset());
+  flock->OnReset();
+  butterflyFlock->OnReset();
   propPlacer->OnReset();
   shadowBaker->Load(saveData);
   maker->ClearUndoQueue();

@@ -2,6 +2,7 @@
 
 #include "dressing/audio/AudioSourcePool.h"
 #include "dressing/effects/VoxelBobEffect.h"
+#include "dressing/life/BirdFlock.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/particles/ParticleSystem.h"
@@ -11,7 +12,6 @@
 #include "input/HoverData.h"
 #include "modules/look/TexturePngMaster.h"
 #include "utility/ExtraMath.h"
-#include "world/Pending.h"
 #include "world/TimeManager.h"
 #include "world/WorldMaster.h"
 
@@ -19,7 +19,7 @@ namespace Isleforge {
 namespace {
 
 constexpr float burstSize = 0.5f;
-[[maybe_unused]] constexpr float startleRadius = 1;
+constexpr float startleRadius = 1;
 
 constexpr double walkRestartsAfter = 2;
 constexpr float walkStart = 100;
@@ -63,7 +63,7 @@ void ClickEffect::Click(bool add, float2 planePos, int height, VoxelType voxelTy
   master->voxelBobEffect->ClickBobEffect(position, add);
   const float pitch = PlaySound(add ? addClips : removeClips, position, 0.4f, WalkPitch(add));
   PlaySound(add ? addClips1 : removeClips1, position, 0.25f, pitch * Random::Range(1.f, 1.2f));
-  PENDING(master->flock->UprootRadius(position, startleRadius, 1));
+  master->flock->UprootRadius(position, startleRadius, 1);
 }
 
 float ClickEffect::WalkPitch(bool add) {
@@ -85,7 +85,7 @@ float ClickEffect::PlaySound(const AudioClips& clips, float3 position, float vol
 void ClickEffect::ColorPick(const HoverData& hover) {
   const float3 position = hover.voxel->object().position();
   lastClick = Time::time();
-  PENDING(master->flock->UprootRadius(position, startleRadius, 0.5f));
+  master->flock->UprootRadius(position, startleRadius, 0.5f);
   master->voxelBobEffect->ClickBobEffect(position, true);
   SetColorPickColor(hover.voxel->type);
   colorPickEffect->PlayAt(position);

@@ -53,6 +53,7 @@ TEST_F(Meshes, APieceTakesTheSlotsLastFreedAndMovesNoOther) {
   EXPECT_THAT(big.mesh.triangles(), ElementsAre(2, 1, 0, 3, 4, 5, 2, 0, 6));
   EXPECT_EQ(big.mesh.vertices()[1], float3(3));
   EXPECT_EQ(big.mesh.vertices()[4], float3(2));
+  EXPECT_TRUE(big.mesh.bounds().Contains(float3(2)) && big.mesh.bounds().Contains(float3(3)));
 }
 
 TEST_F(Meshes, APieceWithoutAnAttributeInheritsNoOldValues) {

@@ -42,7 +42,6 @@ bool FaceMatches(const Qube& qube, int face) {
 bool IsInColorsOf(const BigMeshPart& part, const Qube& qube) {
   uint32_t allowed = 1u << ToByte(VoxelType::Ground);
   for (int corner = 0; corner < 8; ++corner) allowed |= 1u << qube.cornerValues[corner];
-  allowed &= 0xFFFF;
   return std::ranges::all_of(part.vertIndexes, [&](uint16_t slot) {
     const float2 uv = part.bigMesh->uvs[slot];
     return allowed >> (FloorToInt(uv.x * 4) + 4 * (FloorToInt(uv.y * 4) % 8)) & 1;

@@ -4,9 +4,14 @@
 #include <stdexcept>
 
 #include "Meters.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "graph/Graph.h"
 #include "graph/Maker.h"
+#include "input/HoverData.h"
+#include "input/OrbitalCamera.h"
 #include "modules/solver/WaveFunctionCollapse.h"
+#include "utility/SceneFunctions.h"
 
 namespace Bench {
 
@@ -17,6 +22,7 @@ namespace {
 constexpr int framesBetweenEdits = 6;
 constexpr double secondsToCalmDown = 20;  ///< Props have grown, and the autosave is behind us.
 constexpr int idleFrames = 600;
+constexpr int pickRounds = 10;
 
 /// Adds or removes a block on a column of the town or next to it, anywhere from the waterline to just over the top.
 bool Click(WorldMaster& world, std::mt19937& random, bool add) {
@@ -31,6 +37,7 @@ bool Click(WorldMaster& world, std::mt19937& random, bool add) {
 }  // namespace
 
 BenchGame::BenchGame() {
+  Load(SaveData());
   machine.clock.realStopwatch = true;
   runtime.drawing = true;
   Frames(1);
@@ -90,6 +97,48 @@ double BenchGame::TimeSolver() {
   world.ResetState();
   Settle();
   return cellCount / (time / 1000);
+}
+
+Camera& BenchGame::camera() const { return *world.uiMaster->orbitalCamera->cam; }
+
+void BenchGame::ShowWholeTown() {
+  OrbitalCamera& orbit = *world.uiMaster->orbitalCamera;
+  orbit.zoomTarget = 1;
+  orbit.snap = true;
+  Frames(2);
+  for (const Corner& corner : world.graph->corners()) {
+    for (const Voxel& voxel : corner.voxels()) {
+      if (!SceneFunctions::InView(camera(), voxel.object().position(), 0)) {
+        throw std::runtime_error("The camera cannot take in the whole town");
+      }
+    }
+  }
+}
+
+double BenchGame::TimePick() {
+  std::vector<float2> points;
+  for (const Corner& corner : world.graph->corners()) {
+    points.emplace_back(camera().WorldToScreenPoint(corner.object().position()));
+  }
+  const double total = Milliseconds([&] {
+    for (int round = 0; round < pickRounds; ++round) {
+      for (const float2& point : points) world.hoverData->SetHover(point, world.maker->actionId);
+    }
+  });
+  world.hoverData->ClearHover();
+  return total * 1000 / pickRounds / static_cast<double>(points.size());
+}
+
+RenderStats BenchGame::CountMainView() {
+  machine.device->stats = {};
+  runtime.Service<Renderer>().Draw(camera().view());
+  return machine.device->stats;
+}
+
+RenderStats BenchGame::CountFrame() {
+  machine.device->stats = {};
+  Frames(1);
+  return machine.device->stats;
 }
 
 }  // namespace Bench

@@ -14,6 +14,8 @@ constexpr int editsPerRun = 200;
 
 void Print(std::string_view name, double value) { fmt::print("{} {:.{}f}\n", name, value, value < 1000 ? 3 : 0); }
 
+void Print(std::string_view name, int64_t count) { fmt::print("{} {}\n", name, count); }
+
 struct TownRuns {
   std::vector<double> loads;
   std::vector<double> edits;
@@ -46,6 +48,7 @@ void MeasureRebuilds() {
 void MeasureCityAtRest() {
   BenchGame game;
   game.LoadSample("city");
+  game.ShowWholeTown();
   const BenchGame::Idle idle = game.TimeIdle();
   Print("idle_city_ms", idle.milliseconds);
   Print("idle_allocations", idle.allocations);
@@ -53,6 +56,13 @@ void MeasureCityAtRest() {
   std::vector<double> rates;
   for (int run = 0; run < runCount; ++run) rates.push_back(game.TimeSolver());
   Print("solver_cells_per_s", Median(rates));
+  Print("pick_city_us", game.TimePick());
+
+  const Engine::RenderStats view = game.CountMainView(), frame = game.CountFrame();
+  Print("triangles_city", view.triangles);
+  Print("draw_calls_city", view.drawCalls);
+  Print("triangles_city_all_passes", frame.triangles);
+  Print("draw_calls_city_all_passes", frame.drawCalls);
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ namespace {
 constexpr float waterlineHeight = 0.1f, waterlineTolerance = 0.01f;  ///< Above the middle of a level-0 cell.
 constexpr float weldSteps = 100;                                     ///< Points weld within a hundredth of a unit.
 
-/// Degrees times ground contacts, for a corner of four squares that are land all over, halved.
+/// A full turn times 8 ground contacts: half of what a corner of four squares can have.
 constexpr float fullCoverage = 2880;
 /// What stands in open water, such as a stilt, gets little beach.
 constexpr float openWaterCoverage = 0.8f;

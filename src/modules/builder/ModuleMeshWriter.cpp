@@ -4,6 +4,7 @@
 
 #include "modules/builder/ModuleBuilder.h"
 #include "modules/kit/ModuleMath.h"
+#include "modules/look/MaterialMaster.h"
 #include "modules/meshes/BigMeshMaster.h"
 #include "world/WorldMaster.h"
 
@@ -60,7 +61,7 @@ void ModuleMeshWriter::Append(const ModuleMesh& mesh, const Orientation& orienta
   const bool reversed = !orientation.inverted;
   AppendVertices(mesh, orientation, style);
   AppendTriangles(mesh, firstVert, reversed);
-  if (mesh.materialId != MaterialId::Fence) return;
+  if (mesh.material != master.materialMaster->fenceMaterial) return;
 
   AppendTriangles(mesh, static_cast<int>(batch.verts.size()), !reversed);
   AppendBackVertices(firstVert);

@@ -44,6 +44,7 @@ void BigMesh::Add(BigMeshPart& part, const BigMeshList& piece) {
   Scatter(tangents, createdCount, piece.tangents, part.vertIndexes);
   Scatter(uvs, createdCount, piece.uvs, part.vertIndexes);
   changedVerts.Include(RangeOf(part.vertIndexes, 1));
+  GrowBounds(piece.verts);
 
   TakeTriSlots(part.triIndexes, piece.tris.size() / 3);
   auto pieceVert = piece.tris.begin();
@@ -63,6 +64,13 @@ void BigMesh::TakeTriSlots(std::vector<int>& starts, size_t count) {
   int end = static_cast<int>(tris.size());
   for (; starts.size() < count; end += 3) starts.push_back(end);
   tris.resize(end);
+}
+
+void BigMesh::GrowBounds(const std::vector<float3>& points) {
+  if (points.empty()) return;
+  Bounds grown = bounds.value_or(Bounds{points.front(), points.front()});
+  for (const float3& point : points) grown.Encapsulate(point);
+  bounds = grown;
 }
 
 void BigMesh::Remove(BigMeshPart& part) {
@@ -93,6 +101,7 @@ void BigMesh::Apply() {
   mesh.SetTangents(tangents, changedVerts);
   mesh.SetUvs(0, uvs, changedVerts);
   mesh.SetTriangles(tris, changedTris);
+  if (bounds) mesh.SetBounds(*bounds);
   changedVerts = changedTris = {};
   dirty = false;
 }
@@ -120,10 +129,12 @@ void BigMesh::Clear() {
   availableIndexes.clear();
   availableTris.clear();
   createdCount = 0;
+  bounds.reset();
 }
 
 void BigMesh::SetDirty() {
   changedVerts = changedTris = StreamRange::All();
+  GrowBounds(verts);
   dirty = true;
 }
 

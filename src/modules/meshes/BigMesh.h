@@ -40,8 +40,11 @@ class BigMesh : public Component, public BigMeshList {
  private:
   void TakeVertSlots(std::vector<uint16_t>& slots, size_t count);
   void TakeTriSlots(std::vector<int>& starts, size_t count);
+  void GrowBounds(const std::vector<float3>& points);
   void MarkTrisChanged(const BigMeshPart& part);
   void TrimFreeTriangles();
+
+  std::optional<Bounds> bounds;  ///< Round every vertex since it was last empty.
 
   // Since the last upload.
   StreamRange changedVerts;

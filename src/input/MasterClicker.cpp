@@ -10,6 +10,7 @@
 #include "input/InputModeManager.h"
 #include "input/OrbitalCamera.h"
 #include "world/WorldMaster.h"
+#include "dressing/effects/VoxelBobEffect.h"
 
 namespace Isleforge::Ui {
 namespace {

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/codecs/Image.h"
+#include "engine/core/Math.h"
+#include "persistence/SaveData.h"
+#include "play/ChildProcess.h"
+
+namespace Isleforge {
+
+/// The real program on an X server of its own, with a home of its own, seen and worked only from outside. Points are
+/// pixels from the window's bottom left. Whatever does not come about throws.
+class Desktop {
+ public:
+  /// Small, since the frames are drawn in software.
+  static constexpr int2 firstSize{640, 480};
+
+  /// Starts the game on that town, and waits until it is in view.
+  explicit Desktop(const SaveData& town);
+
+  /// Runs xdotool, with arguments parted by blanks, and gives what it printed.
+  std::string Do(const std::string& arguments);
+  void MoveTo(float2 point);
+  /// The buttons are X's: 1 left, 2 middle, 3 right, 4 and 5 the wheel.
+  void Click(float2 point, int button = 1);
+  /// Ends at rest, so that nothing is flung.
+  void Drag(float2 from, float2 to, int button);
+  void Resize(int2 newSize);
+
+  Image Screenshot() const;
+  /// Waits until that many frames have been shown and that long has passed. The sea makes every frame differ.
+  void WaitFrames(int count, double seconds = 0);
+
+  /// Ends the game with SIGTERM, and reads the town that it left.
+  SaveData Quit();
+  /// All that the game has printed.
+  std::string Log() const;
+
+ private:
+  struct TemporaryFolder {
+    TemporaryFolder();
+    ~TemporaryFolder();
+    std::filesystem::path path;
+  };
+
+  void StartServer();
+  void StartGame(const SaveData& town);
+  void Await(const std::string& what, FunctionRef<bool()> reached);
+  std::filesystem::path StoredFile(const char* name) const;
+
+  TemporaryFolder home;
+  std::optional<ChildProcess> server;
+  std::optional<ChildProcess> game;
+  std::string displayVariable;
+  std::string window;
+  int2 size = firstSize;
+};
+
+}  // namespace Isleforge

@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Shapes.h"
+#include "engine/render/Camera.h"
+#include "input/OrbitalCamera.h"
+#include "play/Desktop.h"
+#include "support/Hands.h"
+#include "support/TownEditor.h"
+
+namespace Isleforge {
+namespace {
+
+constexpr int left = 1, right = 3, wheelUp = 4;
+constexpr int towerTop = 2;
+
+/// A twin of the game inside the test says where things are on screen; the real one is then worked from outside. The
+/// town is a red tower on a quay so wide that no edit here changes its bounds, which would move the camera.
+struct RealWindow : testing::Test {
+  RealWindow() {
+    quay = editor.VerticesNear(tower, 37);
+    for (const int2& hexPos : quay) editor.AddColumn(hexPos, hexPos == tower ? towerTop : 0);
+    pond = quay[12];
+    editor.maker.RemoveAt(pond, 0);
+    editor.AddColumn(quay[30], towerTop + 1, VoxelType::Color9);
+    town = editor.Records();
+    town.cam = {170, 0, 100};
+    twin.Load(town);
+    twin.Frames(60);
+  }
+
+  float3 At(int2 hexPos, float height) const { return editor.graph.FindCorner(hexPos)->object().position() + Axis::up * height; }
+  float2 Top() const { return OnScreen(At(tower, towerTop + 0.8f)); }
+
+  /// Ends the real game, and gives the twin the town that it saved.
+  void QuitAndLoad(Desktop& desktop) {
+    saved = desktop.Quit();
+    twin.Load(saved);
+  }
+
+  int Gained() const { return static_cast<int>(std::ssize(saved.voxels) - std::ssize(town.voxels)); }
+
+  /// The box round the red pixels near the middle of the window, from that middle.
+  static Rect RedPatch(const Image& picture) {
+    const int2 middle(picture.width / 2, picture.height / 2);
+    Rect box{float2(1000), float2(-1000)};
+    for (int y = -200; y < 200; ++y) {
+      for (int x = -200; x < 200; ++x) {
+        const Image::Pixel& pixel = picture.at(middle.x + x, middle.y + y);
+        if (pixel[0] > pixel[1] * 3 / 2 && pixel[0] > 110) box = {glm::min(box.min, {x, y}), glm::max(box.max, {x, y})};
+      }
+    }
+    return box;
+  }
+
+  TestGame twin{Graphics::Null, Desktop::firstSize};
+  TownEditor editor{twin};
+  int2 tower = editor.origin;
+  int2 pond;
+  std::vector<int2> quay;
+  SaveData town, saved;
+};
+
+TEST_F(RealWindow, ALeftClickAddsOnWaterOnASideAndOnTop) {
+  const auto nearness = [&](int2 hexPos) { return -At(hexPos, 0).z; };
+  const int2 front = std::ranges::max(editor.Neighbours(tower), {}, nearness);
+  Desktop desktop(town);
+  desktop.Click(OnScreen(At(pond, 0.1f) + Axis::forward * 0.25f));
+  desktop.Click(Top());
+  desktop.Click(OnScreen((At(tower, towerTop + 0.3f) + At(front, towerTop + 0.3f)) / 2.f));
+  QuitAndLoad(desktop);
+
+  EXPECT_TRUE(editor.graph.CheckVoxel(pond, 0));
+  EXPECT_TRUE(editor.graph.CheckVoxel(tower, towerTop + 1));
+  EXPECT_TRUE(editor.graph.CheckVoxel(front, towerTop));
+  EXPECT_EQ(Gained(), 3);
+}
+
+TEST_F(RealWindow, ARightClickAndALongPressRemove) {
+  Desktop desktop(town);
+  const float2 lowerTop = OnScreen(At(tower, towerTop - 0.2f));
+  desktop.Click(Top(), right);
+  desktop.MoveTo(lowerTop);
+  // On a stalling machine the press may last into a colour pick, which changes nothing: press again.
+  bool gone = false;
+  for (int attempt = 0; attempt < 8 && !gone; ++attempt) {
+    desktop.Do("mousedown 1");
+    desktop.WaitFrames(5, 0.5);
+    desktop.Do("mouseup 1");
+    gone = Eventually([&] { return RedPatch(desktop.Screenshot()).width() < 0; }, 15);
+  }
+  QuitAndLoad(desktop);
+  EXPECT_FALSE(editor.graph.CheckVoxel(tower, towerTop - 1));
+  EXPECT_EQ(Gained(), -2);
+}
+
+TEST_F(RealWindow, DragsOrbitAndPanAndTheWheelZooms) {
+  Desktop desktop(town);
+  const float startX = RedPatch(desktop.Screenshot()).center().x;
+  desktop.Drag({300, 100}, {380, 100}, right);
+  desktop.WaitFrames(3);
+  EXPECT_NEAR(RedPatch(desktop.Screenshot()).center().x - startX, 80, 12);
+
+  // The view is saved along with an edit.
+  desktop.Click(Top() + float2(80, 0));
+  desktop.Drag({200, 100}, {440, 100}, left);
+  desktop.Do(fmt::format("click {}", wheelUp));
+  const float distance = twin.world.uiMaster->orbitalCamera->nonDollyDist;
+  QuitAndLoad(desktop);
+  twin.Frames(1);
+  EXPECT_NEAR(saved.cam.y * 360.f / 255, 65, 2);
+  EXPECT_NEAR(twin.world.uiMaster->orbitalCamera->nonDollyDist / distance, 0.76f, 0.03f) << "a quarter closer";
+}
+
+TEST_F(RealWindow, ResizingKeepsThePictureUndistortedAndThePicksTrue) {
+  Desktop desktop(town);
+  const Rect before = RedPatch(desktop.Screenshot());
+  ASSERT_GT(before.width(), 20);
+  const int2 larger(1200, 600);
+  desktop.Resize(larger);
+  const Rect after = RedPatch(desktop.Screenshot());
+  EXPECT_NEAR(after.width(), before.width() * 600 / 480, 4);
+  EXPECT_NEAR(after.height(), before.height() * 600 / 480, 4);
+
+  twin.host.Resize(larger);
+  twin.Frames(2);
+  const int2 aside = std::ranges::max(quay, {}, [&](int2 hexPos) { return At(hexPos, 0).x - At(hexPos, 0).z / 4; });
+  desktop.Click(OnScreen(At(aside, 0.8f)));
+  QuitAndLoad(desktop);
+  EXPECT_TRUE(editor.graph.CheckVoxel(aside, 1));
+}
+
+TEST_F(RealWindow, KeysChooseColoursAndUndo) {
+  Desktop desktop(town);
+  desktop.Do("key 3");
+  desktop.Click(Top());
+  desktop.Click(OnScreen(At(pond, 0.1f) + Axis::forward * 0.25f));
+  desktop.Do("keydown ctrl keydown z keyup z keyup ctrl");
+  QuitAndLoad(desktop);
+  ASSERT_EQ(Gained(), 1);
+  EXPECT_EQ(editor.graph.FindVoxel(tower, towerTop + 1)->type, VoxelType::Blue);
+}
+
+}  // namespace
+}  // namespace Isleforge

@@ -101,6 +101,19 @@ TEST_F(Mouse, ADragFlicksOnlyIfItEndsInMotion) {
   EXPECT_EQ(VoxelCount(), towerSize);
 }
 
+TEST_F(Mouse, TheFillRegionFollowsTheHouse) {
+  hands.MoveTo(Top());
+  while (hover.Iterate()) {
+  }
+  clicker.currentVoxelType = VoxelType::Blue;
+  clicker.BucketClick();
+  EXPECT_EQ(editor.graph.FindVoxel(tower, 1)->type, VoxelType::Blue);
+  clicker.BulldozeClick();
+  EXPECT_EQ(VoxelCount(), 1);
+  editor.maker.Undo();
+  EXPECT_EQ(VoxelCount(), towerSize);
+}
+
 TEST_F(Mouse, GivesWayToADeliberateStickAndComesBackWhenMoved) {
   hands.MoveTo({300, 300});
   hands.Set(GamepadAxis::RightX, 0.3f);

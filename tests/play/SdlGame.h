@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include "engine/core/FunctionRef.h"
 #include "engine/host/sdl/SdlHost.h"
 #include "support/TestMachine.h"
 #include "ui/UiMaster.h"

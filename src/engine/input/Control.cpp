@@ -119,6 +119,8 @@ std::optional<Control> Control::axis() const {
   return std::nullopt;
 }
 
+bool Control::isNegativeHalf() const { return axis() && axes[axis()->index - firstAxis].negative == index; }
+
 bool Control::Overlaps(const Control& other) const {
   return *this == other || axis() == other || other.axis() == *this;
 }

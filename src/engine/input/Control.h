@@ -24,6 +24,7 @@ struct Control {
   bool isAxis() const;
   /// The axis that this control is one half of.
   std::optional<Control> axis() const;
+  bool isNegativeHalf() const;
   /// Whether one movement of the hand can work both.
   bool Overlaps(const Control& other) const;
 

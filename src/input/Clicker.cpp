@@ -12,8 +12,6 @@
 #include "input/OrbitalCamera.h"
 #include "world/Pending.h"
 #include "world/WorldMaster.h"
-#include "dressing/effects/ClickEffect.h"
-#include "dressing/effects/VoxelBobEffect.h"
 
 namespace Isleforge::Ui {
 namespace {

@@ -45,7 +45,8 @@ void HoverHightlight::Draw() {
   mesh->SetUvs(0, uvs);
   mesh->SetUvs(1, uv2s);
   mesh->SetTriangles(tris);
-  runtime().Service<Renderer>().DrawMesh(*mesh, float4x4(1), drawMaterial);
+  for (const Material* material : {&ghostMaterial, &drawMaterial})
+    runtime().Service<Renderer>().DrawMesh(*mesh, float4x4(1), *material);
 }
 
 void HoverHightlight::AddSideFace(const HoverData& hover) {

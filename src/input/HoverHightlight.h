@@ -29,7 +29,8 @@ class HoverHightlight : public Component {
 
   WorldMaster* master = nullptr;
   Mesh* mesh = nullptr;
-  Material drawMaterial{"Hover"};
+  Material drawMaterial{"world/Hover"};
+  Material ghostMaterial{"world/HoverGhost"};
 
  private:
   void AddSideFace(const HoverData& hover);

@@ -10,7 +10,6 @@
 #include "input/InputModeManager.h"
 #include "input/OrbitalCamera.h"
 #include "world/WorldMaster.h"
-#include "dressing/effects/VoxelBobEffect.h"
 
 namespace Isleforge::Ui {
 namespace {

@@ -18,7 +18,8 @@ bool Eventually(Engine::FunctionRef<bool()> reached, double seconds = 120);
 class ChildProcess {
  public:
   /// `variables` are "NAME=value" on top of the test's own; all that it prints goes to the file `output`.
-  ChildProcess(std::vector<std::string> command, std::vector<std::string> variables, const std::filesystem::path& output);
+  ChildProcess(std::vector<std::string> command, std::vector<std::string> variables,
+               const std::filesystem::path& output);
   ~ChildProcess();
   ChildProcess(const ChildProcess&) = delete;
   ChildProcess& operator=(const ChildProcess&) = delete;

@@ -62,8 +62,8 @@ Desktop::Desktop(const SaveData& town) {
 void Desktop::StartServer() {
   // The server picks a free display, prints its number once it is ready, and keeps its screen in a file.
   const fs::path output = home.path / "server.log";
-  server.emplace(std::vector<std::string>{"Xvfb", "-displayfd", "1", "-screen", "0", "1280x720x24", "-dpi", "96", "-fbdir",
-                                          home.path, "-nolisten", "tcp", "-noreset", "-nocursor"},
+  server.emplace(std::vector<std::string>{"Xvfb", "-displayfd", "1", "-screen", "0", "1280x720x24", "-dpi", "96",
+                                          "-fbdir", home.path, "-nolisten", "tcp", "-noreset", "-nocursor"},
                  std::vector<std::string>{}, output);
   Await("the X server", [&] {
     std::istringstream lines(ReadSoFar(output));
@@ -95,7 +95,8 @@ fs::path Desktop::StoredFile(const char* name) const { return home.path / "Quays
 void Desktop::Await(const std::string& what, FunctionRef<bool()> reached) {
   const auto hasDied = [&] { return !server->running() || (game && !game->running()); };
   if (Eventually([&] { return hasDied() || reached(); }) && !hasDied()) return;
-  throw std::runtime_error(fmt::format("Waited in vain for {}\n{}{}", what, ReadSoFar(home.path / "server.log"), Log()));
+  throw std::runtime_error(
+      fmt::format("Waited in vain for {}\n{}{}", what, ReadSoFar(home.path / "server.log"), Log()));
 }
 
 std::string Desktop::Do(const std::string& arguments) {

@@ -21,14 +21,17 @@ struct RealWindow : testing::Test {
     for (const int2& hexPos : quay) editor.AddColumn(hexPos, hexPos == tower ? towerTop : 0);
     pond = quay[12];
     editor.maker.RemoveAt(pond, 0);
-    editor.AddColumn(quay[30], towerTop + 1, VoxelType::Color9);
+    // A high block at the edge keeps the height.
+    editor.maker.AddAt(quay[30], towerTop + 1, VoxelType::Color9);
     town = editor.Records();
     town.cam = {170, 0, 100};
     twin.Load(town);
     twin.Frames(60);
   }
 
-  float3 At(int2 hexPos, float height) const { return editor.graph.FindCorner(hexPos)->object().position() + Axis::up * height; }
+  float3 At(int2 hexPos, float height) const {
+    return editor.graph.FindCorner(hexPos)->object().position() + Axis::up * height;
+  }
   float2 Top() const { return OnScreen(At(tower, towerTop + 0.8f)); }
 
   /// Ends the real game, and gives the twin the town that it saved.

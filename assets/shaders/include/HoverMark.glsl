@@ -1,10 +1,6 @@
 // The mark on the face under the pointer: a chalk line round it and a pale wash within. The first UVs are the place
 // across the edge through the face's middle, in cells; the second are the depth along it and how far the surface faces
-// that way.
-#pragma queue transparent +20
-#pragma blend premultiplied
-#pragma zwrite off
-#pragma offset -2
+// that way. The including shader sets `lineAlpha` and `washAlpha`.
 
 varying vec2 across;
 varying vec2 along;
@@ -26,9 +22,9 @@ void main() {
   float edge = length(max(beyond, 0.0)) + min(max(beyond.x, beyond.y), 0.0) - cornerRadius;
   float pixel = max(length(vec2(dFdx(edge), dFdy(edge))), 1e-5);
   float line = saturate((max(0.016, 0.8 * pixel) - abs(edge)) / pixel + 0.5);
-  float wash = saturate(0.5 - edge / pixel) * mix(0.2, 0.1, smoothstep(0.0, 0.3, -edge));
+  float wash = saturate(0.5 - edge / pixel) * washAlpha * mix(1.0, 0.5, smoothstep(0.0, 0.3, -edge));
   float onFace = smoothstep(0.7, 0.55, abs(along.x));
-  float alpha = max(0.92 * line, wash) * onFace;
+  float alpha = max(lineAlpha * line, wash) * onFace;
   fragColor = vec4(chalk * alpha, alpha);
 }
 #endif

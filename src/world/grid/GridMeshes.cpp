@@ -60,7 +60,10 @@ void GridGenerator::PopulateBorderMesh(const Vert& vert, Mesh& mesh) const {
     for (const int corner : {0, 1, 2, 2, 3, 0}) triangles.push_back(first + corner);
   };
 
-  for (const int2& centre : GetClusterPatches(HexMath::GetHex2(GetClosestClusterPos(HexMath::GetHex3(vert.hexPos))))) {
+  // The origin counts as a cluster of its own, whose three patches are one.
+  const int2 cluster = HexMath::GetHex2(GetClosestClusterPos(HexMath::GetHex3(vert.hexPos)));
+  const std::array<int2, 3> centres = GetClusterPatches(cluster);
+  for (const int2& centre : std::span(centres).first(cluster == int2(0) ? 1 : 3)) {
     const GridBit* bit = FindReadyBit(centre);
     if (!bit || glm::distance(HexToPlane(centre), origin) > patchReach) continue;
     const HexPatch& patch = patches.At(centre);

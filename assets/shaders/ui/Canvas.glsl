@@ -32,20 +32,20 @@ uniform sampler2D _Glyphs;
 
 const int PICTURE = 1, GLYPH = 2, DISTANCE_FIELD = 3, ROUND = 4;
 const vec3 SHADOW_COLOR = vec3(0.07, 0.14, 0.20);
+const float FIELD_SLOPE = 1.0 / 16.0;
 const float RIM_UNITS = 1.5;
 
 // `field` is 0.5 on the drawn edge and falls to 0 at the sprite's border. A higher cutoff makes a bolder shape; as the
 // fill fades, the outline is what remains.
-vec4 Shape(float field) {
+vec4 Shape(float field, float changePerPixel) {
   float outline = shape.x, shadow = shape.y, cutoff = shape.z, fill = shape.w;
   float height = style.y, unit = style.z;
-  vec2 slope = vec2(dFdx(field), dFdy(field));
-  float inside = (field - (1.0 - cutoff)) / max(length(slope), 1e-5);
+  float inside = (field - (1.0 - cutoff)) / max(changePerPixel, 1e-5);
   float rim = 1.0 - saturate(inside - RIM_UNITS * unit + 0.5);
   float cover = saturate(inside + 0.5);
   float alpha = cover * max(fill, outline * rim);
 
-  float above = field + clamp(slope.y * 2.0 * unit * height, -0.1, 0.1);
+  float above = field + clamp(dFdy(field) * 2.0 * unit * height, -0.1, 0.1);
   float blur = smoothstep(0.1, 0.75, above);
   float shade = blur * blur * min(0.3 * height, 0.6) * shadow * (1.0 - cover);
   return vec4(color.rgb * alpha + SHADOW_COLOR * shade, alpha + shade);
@@ -60,9 +60,11 @@ void main() {
   } else if (shading == GLYPH) {
     paint *= textureLod(_Glyphs, uv, 0.0).r;
   } else if (shading == DISTANCE_FIELD) {
-    paint = Shape(textureLod(_MainTex, fract(uv), 0.0).r);
+    float texelsPerPixel = length(dFdx(uv) * vec2(textureSize(_MainTex, 0)));
+    paint = Shape(textureLod(_MainTex, uv, 0.0).r, texelsPerPixel * FIELD_SLOPE);
   } else if (shading == ROUND) {
-    paint = Shape(1.0 - 2.0 * length(fract(uv) - 0.25));
+    vec2 steps = abs(dFdx(uv)) + abs(dFdy(uv));
+    paint = Shape(1.0 - 2.0 * length(fract(uv) - 0.25), 2.0 * max(steps.x, steps.y));
   }
   vec2 margin = min(pixel - clip.xy, clip.zw - pixel) + 0.5;
   fragColor = paint * color.a * saturate(margin.x) * saturate(margin.y / max(style.w, 1.0));

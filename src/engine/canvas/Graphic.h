@@ -17,6 +17,9 @@ enum class Shading {
   Round,          ///< The distance field of a quarter circle, computed in place of a texture.
 };
 
+/// How much a distance field changes from one texel to the next. The canvas shader relies on it.
+inline constexpr float distanceFieldSlope = 1.f / 16;
+
 /// A part of a texture, in pixels from its bottom left.
 struct Sprite {
   const Texture* texture = nullptr;

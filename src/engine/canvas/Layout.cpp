@@ -41,8 +41,7 @@ void StackLayout::Arrange() {
     length += child.size()[axis];
   });
   const float gaps = 2 * padding + spacing * std::max(0, count - 1);
-  if (fitContent) own.SetSize(With(own.size(), axis, length + gaps));
-  const float room = own.size()[axis] - gaps;
+  const float room = fitContent ? length : own.size()[axis] - gaps;
 
   float cursor = padding + (share ? 0 : (room - length) * alignment);
   ForEachActiveChild(object(), [&](RectTransform& child) {
@@ -53,6 +52,7 @@ void StackLayout::Arrange() {
     child.SetAnchoredPosition(With(child.anchoredPosition(), axis, sign * (cursor + toPivot)));
     cursor += size + spacing;
   });
+  if (fitContent) own.SetSize(With(own.size(), axis, length + gaps));
 }
 
 void GridLayout::SetColumnCount(int count) {

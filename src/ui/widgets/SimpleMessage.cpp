@@ -1,0 +1,55 @@
+#include "ui/widgets/SimpleMessage.h"
+
+#include "engine/core/Time.h"
+#include "engine/locale/Localizer.h"
+#include "ui/widgets/CornerImage.h"
+
+namespace Isleforge::Ui {
+
+void SimpleMessage::ShowMessage(std::string_view message, float time) {
+  Localizer::Of(text->object()).SetTerm("");
+  text->SetText(message);
+  Show(defaultColor, time);
+}
+
+void SimpleMessage::ShowTerm(std::string_view term, const Color& color, float time) {
+  Localizer::Of(text->object()).SetTerm(term);
+  Show(color, time);
+}
+
+void SimpleMessage::SetParam(const std::string& param, std::string value) {
+  Localizer::Of(text->object()).SetParam(param, std::move(value));
+}
+
+void SimpleMessage::SetBackgroundColor(const Color& color) {
+  for (CornerImage* background : backgrounds) background->SetColor(color);
+}
+
+void SimpleMessage::OnStart(UiMaster&) {
+  startPos = rectTransform().anchoredPosition();
+  defaultColor = backgrounds.front()->color();
+}
+
+void SimpleMessage::OnSetup(UiMaster&) {
+  openState.Subscribe(*object().Get<CanvasGroup>());
+  UiMaster::AddState(openState);
+}
+
+void SimpleMessage::OnFrame() {
+  constexpr float2 drift{-3, 0};
+  timer -= Time::unscaledDeltaTime();
+  rectTransform().SetAnchoredPosition(rectTransform().anchoredPosition() + drift * Time::unscaledDeltaTime());
+  if (timer >= 0) return;
+  SetEnabled(false);
+  openState.SetTarget(0);
+}
+
+void SimpleMessage::Show(const Color& color, float time) {
+  openState.SetTarget(1);
+  SetEnabled(true);
+  timer = time;
+  SetBackgroundColor(color);
+  rectTransform().SetAnchoredPosition(startPos);
+}
+
+}  // namespace Isleforge::Ui

@@ -1,0 +1,218 @@
+#include "app/ui/Widgets.h"
+
+#include "engine/locale/Localizer.h"
+#include "engine/scene/Runtime.h"
+#include "ui/IconAtlas.h"
+#include "ui/widgets/ButtonAudio.h"
+#include "engine/audio/AudioClip.h"
+
+namespace Isleforge {
+namespace {
+
+constexpr float captionInset = 10;
+constexpr float tickBoxSize = 26;
+
+}  // namespace
+
+CornerImage& MakeRounded(RectTransform& rect, const Color& color, float radius, float elevation) {
+  CornerImage& image = rect.object().Add<CornerImage>();
+  image.SetSprite(&CornerImage::roundCorner());
+  image.SetColor(color);
+  image.innerSize = 2 * radius;
+  image.elevation = elevation;
+  rect.object().Add<DistanceFieldSettings>();
+  return image;
+}
+
+Graphic& MakeCatcher(RectTransform& rect) {
+  Graphic& catcher = rect.object().Add<Graphic>();
+  catcher.SetAlpha(0);
+  catcher.raycastTarget = true;
+  return catcher;
+}
+
+RectTransform& AddPanel(RectTransform& parent, std::string name, float radius) {
+  RectTransform& panel = parent.AddChild(std::move(name));
+  MakeRounded(panel, Theme::paper, radius, 1).raycastTarget = true;
+  return panel;
+}
+
+UiImage& AddIcon(RectTransform& parent, std::string_view icon, float size, const Color& color) {
+  SceneObject& object = parent.AddChild(std::string(icon)).Pin(Anchor::center, float2(size)).object();
+  UiImage& image = object.Add<UiImage>();
+  image.SetSprite(&parent.runtime().Service<IconAtlas>().Get(icon));
+  image.SetColor(color);
+  object.Add<DistanceFieldSettings>();
+  return image;
+}
+
+Text& AddText(RectTransform& parent, std::string_view text, const TextStyle& style, const Color& color) {
+  Text& label = parent.AddChild("Text").object().Add<Text>();
+  label.SetStyle(style);
+  label.SetColor(color);
+  label.SetText(text);
+  return label;
+}
+
+Text& AddLabel(RectTransform& parent, std::string_view term, const TextStyle& style, const Color& color) {
+  Text& label = AddText(parent, "", style, color);
+  Localizer::Of(label.object()).SetTerm(term);
+  return label;
+}
+
+RectTransform& AddColumn(RectTransform& parent, std::string name, float spacing) {
+  RectTransform& column = parent.AddChild(std::move(name));
+  column.SetAnchors(Anchor::topLeft, Anchor::topRight).SetPivot(Anchor::top);
+  StackLayout& stack = column.object().Add<StackLayout>();
+  stack.spacing = spacing;
+  stack.fitContent = true;
+  return column;
+}
+
+RectTransform& AddRow(RectTransform& column, std::string name, float height) {
+  return column.AddChild(std::move(name)).SetAnchors(Anchor::left, Anchor::right).SetSizeDelta({0, height});
+}
+
+RectTransform& AddSplitRow(RectTransform& column, std::string name, float height) {
+  RectTransform& row = AddRow(column, std::move(name), height);
+  StackLayout& stack = row.object().Add<StackLayout>();
+  stack.direction = StackLayout::Direction::Right;
+  stack.spacing = Theme::gap;
+  stack.share = true;
+  return row;
+}
+
+void AddRule(RectTransform& column) {
+  MakeRounded(AddRow(column, "Rule", 10).AddChild("Line").Fill(captionInset, 4, captionInset, 4), Color(float3(Theme::ink), 0.08f), 1);
+}
+
+Text& AddCaption(RectTransform& row, std::string_view icon, std::string_view term, float rightMargin) {
+  AddIcon(row, icon).rectTransform().Pin(Anchor::left, float2(Theme::iconSize), {captionInset, 0});
+  Text& label = AddLabel(row, term);
+  label.rectTransform().Fill(2 * captionInset + Theme::iconSize + 2, 0, rightMargin, 0);
+  return label;
+}
+
+ScrollView AddScrollView(RectTransform& parent, float inset) {
+  RectTransform& viewport = parent.AddChild("Viewport");
+  viewport.object().Add<RectMask>().softness = Theme::margin;
+
+  RectTransform& content = viewport.AddChild("Content").SetAnchors(Anchor::topLeft, Anchor::topRight).SetPivot(Anchor::top);
+  MakeCatcher(content);
+  BetterScrollRect& scroll = content.object().Add<BetterScrollRect>();
+  scroll.normPosCurrent.y = scroll.normPosTarget.y = 1;
+
+  RectTransform& column = AddColumn(content, "Column").SetSizeDelta({-2 * inset, 0});
+  column.object().Get<StackLayout>()->padding = Theme::margin;
+  column.onResized.Add([&content, &column] { content.SetHeight(column.size().y); });
+  return {scroll, content, column};
+}
+
+BaseButton& MakeButton(RectTransform& rect, Command command, float radius, const Color& face, float elevation) {
+  MakeRounded(rect, face, radius, elevation).raycastTarget = true;
+  BaseButton& button = rect.object().Add<BaseButton>();
+  if (command) button.onClick.Add(std::move(command));
+  rect.object().Add<StandardButton>();
+  rect.object().Add<ButtonHighlight>(MakeRounded(rect.AddChild("Highlight"), Color(float3(Theme::ink), 0.09f), radius));
+  return button;
+}
+
+BaseButton& AddIconButton(RectTransform& parent, std::string name, std::string_view icon, Command command,
+                          const Color& face) {
+  RectTransform& rect = parent.AddChild(std::move(name)).Pin(Anchor::center, float2(Theme::rowHeight));
+  BaseButton& button = MakeButton(rect, std::move(command), Theme::buttonRadius, face);
+  rect.object().Add<DisableableButton>().icon = AddIcon(rect, icon).object().Get<DistanceFieldSettings>();
+  return button;
+}
+
+BaseButton& AddRoundButton(RectTransform& parent, std::string name, std::string_view icon, Command command) {
+  RectTransform& rect = parent.AddChild(std::move(name)).Pin(Anchor::center, float2(Theme::discSize));
+  BaseButton& button = MakeButton(rect, std::move(command), Theme::discSize / 2, Theme::paper, 1);
+  rect.object().Add<DisableableButton>().icon = AddIcon(rect, icon).object().Get<DistanceFieldSettings>();
+  return button;
+}
+
+BaseButton& AddMenuButton(RectTransform& column, std::string name, std::string_view icon, std::string_view term,
+                          Command command, const Color& face) {
+  RectTransform& row = AddRow(column, std::move(name));
+  BaseButton& button = MakeButton(row, std::move(command), Theme::buttonRadius, face);
+  row.object().Add<NavigableButton>();
+  AddCaption(row, icon, term);
+  return button;
+}
+
+ProgressBarButton& MakeHoldButton(BaseButton& button, float seconds, Command onFull) {
+  RectTransform& bar = button.rectTransform().AddChild("Bar");
+  bar.object().SetSiblingIndex(1);
+  ProgressBarButton& hold = button.object().Add<ProgressBarButton>();
+  hold.bar = &MakeRounded(bar, Lerp(Theme::paper, Theme::warning, 0.45f), Theme::buttonRadius);
+  hold.holdTime = seconds;
+
+  // A sound of its own, as the button's click belongs to the release.
+  bar.object().Add<ButtonAudio_Clip>(ButtonAudio::SoundType::click, AudioClip::Load("ui-confirm"));
+  hold.onFull.Add([&bar] { ButtonAudio::Play(bar.object(), ButtonAudio::SoundType::click); });
+  hold.onFull.Add(std::move(onFull));
+  return hold;
+}
+
+TickRow AddTickRow(RectTransform& column, std::string name, std::string_view icon, std::string_view term,
+                   Command command) {
+  constexpr float radius = 8;
+  BaseButton& button = AddMenuButton(column, std::move(name), icon, term, std::move(command));
+  RectTransform& label = button.object().GetInChildren<Text>()->rectTransform();
+  label.SetOffsetMax({-tickBoxSize - 2 * captionInset, 0});
+
+  RectTransform& box = button.rectTransform().AddChild("Box").Pin(Anchor::right, float2(tickBoxSize), {-captionInset, 0});
+  MakeRounded(box, Theme::wash, radius);
+  RectTransform& tick = box.AddChild("Tick");
+  MakeRounded(tick, Theme::ink, radius);
+  AddIcon(tick, "tick", 22, Theme::paper);
+  return {button, tick.object().Add<CanvasGroup>()};
+}
+
+Slider& AddSlider(RectTransform& parent, std::string name) {
+  constexpr float barHeight = 8;
+  constexpr float handleSize = 24;
+  RectTransform& rect = parent.AddChild(std::move(name));
+  MakeCatcher(rect);
+  Slider& slider = rect.object().Add<Slider>();
+  slider.sliderContainer = &rect;
+  slider.sliderBackground0 = &AddRow(rect, "Filled", barHeight);
+  slider.sliderBackground1 = &AddRow(rect, "Empty", barHeight);
+  slider.sliderHandle = &rect.AddChild("Handle").Pin(Anchor::center, float2(handleSize));
+  MakeRounded(*slider.sliderBackground0, Theme::ink, barHeight / 2);
+  MakeRounded(*slider.sliderBackground1, Color(float3(Theme::ink), 0.25f), barHeight / 2);
+  MakeRounded(*slider.sliderHandle, Theme::ink, handleSize / 2, 0.6f);
+  MakeRounded(slider.sliderHandle->AddChild("Face").Fill(3), Theme::paper, handleSize / 2 - 3);
+  return slider;
+}
+
+InputField& AddInputField(RectTransform& parent, std::string name) {
+  RectTransform& rect = parent.AddChild(std::move(name));
+  MakeRounded(rect, Theme::paperShade, Theme::buttonRadius).raycastTarget = true;
+  rect.object().Add<RectMask>();
+  InputField& field = rect.object().Add<InputField>();
+  field.label = &AddText(rect, "", Theme::centered);
+
+  RectTransform& line = field.label->rectTransform().Fill(Theme::gap, 0, Theme::gap, 0);
+  field.selection = &line.AddChild("Selection").Pin(Anchor::left, {0, 22});
+  field.caret = &line.AddChild("Caret").Pin(Anchor::left, {2, 20});
+  MakeRounded(*field.selection, Color(float3(Theme::ink), 0.22f), 3);
+  MakeRounded(*field.caret, Theme::ink, 1);
+  return field;
+}
+
+SimpleMessage& AddMessage(RectTransform& parent, std::string name, float2 anchor, float2 offset) {
+  constexpr float2 longestText{270, 200};
+  constexpr float2 padding{20, 12};
+  RectTransform& rect = parent.AddChild(std::move(name)).Pin(anchor, 2.f * padding, offset);
+  rect.object().Add<CanvasGroup>();
+  SimpleMessage& message = rect.object().Add<SimpleMessage>();
+  message.backgrounds = {&MakeRounded(rect, Theme::ink, 20, 1)};
+  message.text = &AddText(rect, "", {.size = 16, .alignment = Anchor::center, .wrap = true, .minSize = 11}, Theme::paper);
+  message.text->rectTransform().Pin(Anchor::center, longestText);
+  message.text->onChanged.Add([&rect, text = message.text, padding] { rect.SetSize(glm::ceil(text->contentSize()) + 2.f * padding); });
+  return message;
+}
+
+}  // namespace Isleforge

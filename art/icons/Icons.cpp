@@ -28,7 +28,8 @@ void DrawSigns(IconSet& icons) {
   icons["down"] = Turned(icons["left"], 270);
   icons["pointer"] = Polygon({{8, 6}, {17, 12}, {8, 18}}, 2);
   icons["tick"] = Line({{5.5f, 12.5f}, {10, 17}, {18.5f, 7.5f}}, 2.8f);
-  icons["undo"] = Line(Points{{4, 9}} + Arc({14.5f, 14.5f}, 5.5f, -90, 90) + Points{{9, 20}}) + Line({{9, 4}, {4, 9}, {9, 14}});
+  icons["undo"] =
+      Line(Points{{4, 9}} + Arc({14.5f, 14.5f}, 5.5f, -90, 90) + Points{{9, 20}}) + Line({{9, 4}, {4, 9}, {9, 14}});
   icons["redo"] = Mirrored(icons["undo"]);
   icons["reset"] = Line(Arc({12, 12}, 8, -150, 160)) + Line({{4, 3.5f}, {4.6f, 8.6f}, {9.6f, 8}});
   icons["saving"] = Around(Line(Arc({12, 12}, 8, -165, -35)) + Line({{19.6f, 3.6f}, {19, 8}, {14.6f, 7.6f}}), 2);
@@ -46,15 +47,20 @@ void DrawTownCommands(IconSet& icons) {
   icons["duplicate"] = InFront(Box({8, 8}, {22, 22}, 2.5f), Frame({3, 3}, {16, 16}, 2.5f)) + Plus({15, 15}, 3);
   const Shape clip = Box({8.5f, 2}, {15.5f, 7}, 2);
   icons["paste"] = Frame({5, 5}, {19, 21}, 2.5f) + clip + Line({{9, 12}, {15, 12}}) + Line({{9, 16}, {13, 16}});
-  icons["trash"] = Line({{4, 7}, {20, 7}}) + Line({{6, 7}, {7, 21}, {17, 21}, {18, 7}}) + Line({{9, 7}, {9.5f, 3}, {14.5f, 3}, {15, 7}}) +
-                   Line({{10.3f, 11.5f}, {10.3f, 16.5f}}, 1.6f) + Line({{13.7f, 11.5f}, {13.7f, 16.5f}}, 1.6f);
-  icons["camera"] = Outline(Polygon({{4, 9}, {8, 9}, {10, 6}, {14, 6}, {16, 9}, {20, 9}, {20, 18}, {4, 18}}, 2)) + Ring({12, 13}, 3.2f);
+  icons["trash"] = Line({{4, 7}, {20, 7}}) + Line({{6, 7}, {7, 21}, {17, 21}, {18, 7}}) +
+                   Line({{9, 7}, {9.5f, 3}, {14.5f, 3}, {15, 7}}) + Line({{10.3f, 11.5f}, {10.3f, 16.5f}}, 1.6f) +
+                   Line({{13.7f, 11.5f}, {13.7f, 16.5f}}, 1.6f);
+  icons["camera"] = Outline(Polygon({{4, 9}, {8, 9}, {10, 6}, {14, 6}, {16, 9}, {20, 9}, {20, 18}, {4, 18}}, 2)) +
+                    Ring({12, 13}, 3.2f);
   icons["export"] = Outline(Polygon({{12, 2.5f}, {20, 7}, {20, 17}, {12, 21.5f}, {4, 17}, {4, 7}})) +
                     Line({{4, 7}, {12, 11.7f}, {20, 7}}) + Line({{12, 11.7f}, {12, 21.5f}});
-  icons["folder"] = Outline(Polygon({{4.5f, 6.5f}, {8.5f, 6.5f}, {11, 9.5f}, {19.5f, 9.5f}, {19.5f, 17.5f}, {4.5f, 17.5f}}, 1.5f));
+  icons["folder"] =
+      Outline(Polygon({{4.5f, 6.5f}, {8.5f, 6.5f}, {11, 9.5f}, {19.5f, 9.5f}, {19.5f, 17.5f}, {4.5f, 17.5f}}, 1.5f));
   icons["quit"] = Line(Arc({12, 13}, 8, -50, 230)) + Line({{12, 3}, {12, 12}});
-  icons["credits"] = Outline(Polygon(Arc({7.8f, 9}, 4.8f, 135, 330) + Arc({16.2f, 9}, 4.8f, 210, 405) + Points{{12, 20.3f}}));
-  icons["settings"] = (Disc({12, 12}, 7.8f) + Around(Box({10, 1.8f}, {14, 7}, 1.2f), 8)) - Disc({12, 12}, 5.7f) + Disc({12, 12}, 2.3f);
+  icons["credits"] =
+      Outline(Polygon(Arc({7.8f, 9}, 4.8f, 135, 330) + Arc({16.2f, 9}, 4.8f, 210, 405) + Points{{12, 20.3f}}));
+  icons["settings"] =
+      (Disc({12, 12}, 7.8f) + Around(Box({10, 1.8f}, {14, 7}, 1.2f), 8)) - Disc({12, 12}, 5.7f) + Disc({12, 12}, 2.3f);
 }
 
 void DrawViews(IconSet& icons) {
@@ -62,20 +68,24 @@ void DrawViews(IconSet& icons) {
   icons["moon"] = Outline(Polygon(Arc({12, 12}, 8.5f, 8, 262) + Arc({16.8f, 7.2f}, 7, 212, 58)));
   icons["shading"] = Ring({12, 12}, 9) + (Disc({12, 12}, 9) & Box({12, 0}, {24, 24}, 0));
   const Shape square = Frame({3, 3}, {21, 21}, 3);
-  icons["texture"] = square + Line({{3, 9}, {21, 9}}, 1.6f) + Line({{3, 15}, {21, 15}}, 1.6f) + Line({{14, 3}, {14, 9}}, 1.6f) +
-                     Line({{9, 9}, {9, 15}}, 1.6f) + Line({{14, 15}, {14, 21}}, 1.6f);
-  icons["light"] = Line(Points{{9, 17}} + Arc({12, 9}, 6.3f, 128, 412) + Points{{15, 17}, {9, 17}}) + Line({{10, 21}, {14, 21}});
-  icons["stack"] = Outline(Polygon({{12, 3}, {21, 7.5f}, {12, 12}, {3, 7.5f}})) + Line({{3, 12.3f}, {12, 16.8f}, {21, 12.3f}}) +
-                   Line({{3, 17}, {12, 21.5f}, {21, 17}});
-  icons["grid"] = Line({{9.5f, 3}, {8, 9}, {8.8f, 15.5f}, {7, 21}}) + Line({{16.5f, 3}, {15.5f, 8}, {16, 16}, {15, 21}}) +
-                  Line({{3, 8}, {8, 9}, {15.5f, 8}, {21, 9}}) + Line({{3, 16.3f}, {8.8f, 15.5f}, {16, 16}, {21, 15}});
+  icons["texture"] = square + Line({{3, 9}, {21, 9}}, 1.6f) + Line({{3, 15}, {21, 15}}, 1.6f) +
+                     Line({{14, 3}, {14, 9}}, 1.6f) + Line({{9, 9}, {9, 15}}, 1.6f) + Line({{14, 15}, {14, 21}}, 1.6f);
+  icons["light"] =
+      Line(Points{{9, 17}} + Arc({12, 9}, 6.3f, 128, 412) + Points{{15, 17}, {9, 17}}) + Line({{10, 21}, {14, 21}});
+  icons["stack"] = Outline(Polygon({{12, 3}, {21, 7.5f}, {12, 12}, {3, 7.5f}})) +
+                   Line({{3, 12.3f}, {12, 16.8f}, {21, 12.3f}}) + Line({{3, 17}, {12, 21.5f}, {21, 17}});
+  icons["grid"] = Line({{9.5f, 3}, {8, 9}, {8.8f, 15.5f}, {7, 21}}) +
+                  Line({{16.5f, 3}, {15.5f, 8}, {16, 16}, {15, 21}}) + Line({{3, 8}, {8, 9}, {15.5f, 8}, {21, 9}}) +
+                  Line({{3, 16.3f}, {8.8f, 15.5f}, {16, 16}, {21, 15}});
   icons["fullscreen"] = Around(Line({{4, 9}, {4, 4}, {9, 4}}), 4);
   icons["monitor"] = Frame({3, 4}, {21, 16}, 2.5f) + Line({{12, 16}, {12, 20}}) + Line({{8, 20}, {16, 20}});
   icons["smooth"] = Line(Arc({7.5f, 12}, {4.5f, 6}, 180, 360) + Arc({16.5f, 12}, {4.5f, 6}, 180, 0));
   icons["turn"] = Line({{3, 12}, {21, 12}}) + Around(Line({{7.5f, 7.5f}, {3, 12}, {7.5f, 16.5f}}), 2);
   icons["tilt"] = Turned(icons["turn"], 90);
-  icons["pin"] = Turned(Line({{8, 3}, {16, 3}}) + Outline(Polygon({{9.5f, 3}, {14.5f, 3}, {14.5f, 10}, {18, 15}, {6, 15}, {9.5f, 10}})) +
-                            Line({{12, 15}, {12, 23}}), 35);
+  icons["pin"] = Turned(Line({{8, 3}, {16, 3}}) +
+                            Outline(Polygon({{9.5f, 3}, {14.5f, 3}, {14.5f, 10}, {18, 15}, {6, 15}, {9.5f, 10}})) +
+                            Line({{12, 15}, {12, 23}}),
+                        35);
 }
 
 void DrawDevices(IconSet& icons) {
@@ -90,9 +100,11 @@ void DrawDevices(IconSet& icons) {
   for (const float x : {6.5f, 10.2f, 13.8f, 17.5f}) keyboard = keyboard + Disc({x, 10}, 1.2f);
   icons["keyboard"] = keyboard;
   icons["mouse"] = Frame({6, 3}, {18, 21}, 6) + Line({{12, 7}, {12, 10}});
-  const Points pad = Arc({7.5f, 10}, 4.6f, 190, 270) + Arc({16.5f, 10}, 4.6f, 270, 350) + Arc({19.4f, 16.4f}, 2.8f, -10, 140) +
-                     Points{{15, 15.6f}, {9, 15.6f}} + Arc({4.6f, 16.4f}, 2.8f, 40, 190);
-  icons["gamepad"] = Outline(Polygon(pad)) + Grown(Plus({8, 10.6f}, 1.7f), -0.25f) + Disc({15, 11.6f}, 1.1f) + Disc({17.3f, 9.5f}, 1.1f);
+  const Points pad = Arc({7.5f, 10}, 4.6f, 190, 270) + Arc({16.5f, 10}, 4.6f, 270, 350) +
+                     Arc({19.4f, 16.4f}, 2.8f, -10, 140) + Points{{15, 15.6f}, {9, 15.6f}} +
+                     Arc({4.6f, 16.4f}, 2.8f, 40, 190);
+  icons["gamepad"] = Outline(Polygon(pad)) + Grown(Plus({8, 10.6f}, 1.7f), -0.25f) + Disc({15, 11.6f}, 1.1f) +
+                     Disc({17.3f, 9.5f}, 1.1f);
 }
 
 /// The roofs of the logo's houses, each standing on y = 22 from x = 2 to 22.
@@ -101,9 +113,12 @@ void DrawRoofs(IconSet& icons) {
   const Shape gable = Polygon({{1, 20.5f}, {12, 9.5f}, {23, 20.5f}}, 0.7f);
   icons["roof-gable"] = gable + Box({16, 10}, {19, 20}, 0.5f) + eaves;
   icons["roof-spire"] = Polygon({{1.2f, 20.5f}, {7.5f, 14.5f}, {12, 1}, {16.5f, 14.5f}, {22.8f, 20.5f}}, 0.6f) + eaves;
-  icons["roof-hip"] = Polygon({{1, 20.5f}, {6, 13.5f}, {18, 13.5f}, {23, 20.5f}}, 0.7f) + Box({7, 10}, {10, 15}, 0.5f) + eaves;
-  icons["roof-steps"] = Box({5.3f, 16}, {18.7f, 24}, 0.7f) + Box({8.7f, 12}, {15.3f, 24}, 0.7f) + Box({2, 20}, {22, 30}, 0.7f);
-  icons["roof-dome"] = Disc({12, 20}, 8.5f) + Line({{12, 7.5f}, {12, 12}}, 1.2f) + Box({1, 19.5f}, {23, 21.3f}, 0.8f) + eaves;
+  icons["roof-hip"] =
+      Polygon({{1, 20.5f}, {6, 13.5f}, {18, 13.5f}, {23, 20.5f}}, 0.7f) + Box({7, 10}, {10, 15}, 0.5f) + eaves;
+  icons["roof-steps"] =
+      Box({5.3f, 16}, {18.7f, 24}, 0.7f) + Box({8.7f, 12}, {15.3f, 24}, 0.7f) + Box({2, 20}, {22, 30}, 0.7f);
+  icons["roof-dome"] =
+      Disc({12, 20}, 8.5f) + Line({{12, 7.5f}, {12, 12}}, 1.2f) + Box({1, 19.5f}, {23, 21.3f}, 0.8f) + eaves;
   icons["wave"] = Line(Arc({7, 10}, {5, 3.5f}, 160, 20) + Arc({16.4f, 10}, {5, 3.5f}, 160, 20), 1.3f);
 }
 

@@ -85,7 +85,8 @@ Points Arc(float2 center, float2 radii, float fromDegrees, float toDegrees) {
   const int steps = Engine::CeilToInt(std::abs(toDegrees - fromDegrees) / 8);
   Points points;
   for (int step = 0; step <= steps; ++step) {
-    points.push_back(center + radii * Direction(Engine::Lerp(fromDegrees, toDegrees, static_cast<float>(step) / steps)));
+    points.push_back(center +
+                     radii * Direction(Engine::Lerp(fromDegrees, toDegrees, static_cast<float>(step) / steps)));
   }
   return points;
 }

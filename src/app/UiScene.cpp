@@ -1,11 +1,12 @@
 #include "app/Scenes.h"
 #include "app/ui/UiSetup.h"
+#include "app/ui/Widgets.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/EventSystem.h"
 #include "ui/GameViewRect.h"
-#include "ui/Theme.h"
 #include "ui/UiScaler.h"
 #include "ui/overlays/MenuMusic.h"
+#include "ui/widgets/ButtonAudio.h"
 
 namespace Isleforge {
 namespace {
@@ -31,13 +32,19 @@ UiScene AddLayers(SceneObject& top) {
 }
 
 void AddGameView(UiScene& scene) {
-  Graphic& catcher = scene.gameView.object().Add<Graphic>();
-  catcher.SetAlpha(0);
-  catcher.raycastTarget = true;
-
+  MakeCatcher(scene.gameView);
   RectTransform& uncovered = scene.gameView.AddChild("Uncovered").SetPivot(Anchor::bottomLeft).Fill();
   scene.master.gameViewRect = &uncovered.object().Add<GameViewRect>();
   scene.master.gameViewRect->sliding = &uncovered;
+}
+
+void AddButtonSounds(SceneObject& root) {
+  using Type = ButtonAudio::SoundType;
+  root.Add<ButtonAudio_Clip>(Type::click, AudioClip::Load("ui-click"));
+  root.Add<ButtonAudio_Clip>(Type::buttonDown, AudioClip::Load("ui-down"));
+  root.Add<ButtonAudio_Clip>(Type::gamepadSelected, AudioClip::Load("ui-select"));
+  root.Add<ButtonAudio_Clip>(Type::disabled, AudioClip::Load("ui-disabled"));
+  root.Add<ButtonAudio_Pitch>().soundType = Type::click;
 }
 
 }  // namespace
@@ -55,7 +62,11 @@ void BuildUiScene(SceneObject& top) {
   scene.master.newGameMusic = &AddMusic(scene, "music-new", false);
   scene.master.loadGameMusic = &AddMusic(scene, "music-load", false);
   AddGameView(scene);
+  AddButtonSounds(scene.master.object());
   AddInput(scene);
+  AddSideMenu(scene);
+  AddSettings(scene);
+  AddCredits(scene);
   AddSoundFocus(scene);
 }
 

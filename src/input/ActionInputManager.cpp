@@ -11,6 +11,7 @@
 #include "input/MasterClicker.h"
 #include "input/OrbitalCamera.h"
 #include "persistence/SaveSystem.h"
+#include "ui/menus/SideMenu.h"
 #include "world/Pending.h"
 #include "world/WorldMaster.h"
 
@@ -78,7 +79,7 @@ void ActionInputManager::StepPalette() {
 void ActionInputManager::TakePress() {
   const InputPlayer& player = *master->player;
   if (player.Pressed("Toggle Menu")) {
-    PENDING(master->sideMenu->Toggle());
+    master->sideMenu->Toggle();
   } else if (master->switchControlLegend && player.Pressed("Toggle Legend")) {
     PENDING(master->switchControlLegend->Open());
   } else {

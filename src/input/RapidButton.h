@@ -17,6 +17,8 @@ class RapidButton {
 
   /// Call it in every frame of a hold; true when the action fires. `intensity` scales the rate.
   bool Press(float intensity = 1);
+  /// The next repeat comes one period late.
+  void SkipRepeat() { t -= 1; }
 
  private:
   int lastFrame = 0;

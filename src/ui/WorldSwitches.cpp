@@ -1,6 +1,7 @@
 #include "persistence/SaveSystem.h"
 #include "persistence/TextSaveSystem.h"
 #include "ui/UiMaster.h"
+#include "ui/menus/SideMenu.h"
 #include "ui/overlays/Dim.h"
 #include "ui/overlays/LoadingUi.h"
 #include "ui/overlays/MenuMusic.h"
@@ -57,7 +58,7 @@ Routine UiMaster::LoadMetaSaveRoutine(MetaSave* metaSave) {
 
 Routine UiMaster::NewRoutine() {
   PENDING(saveMenu->Close());
-  PENDING(sideMenu->Close());
+  sideMenu->Close();
   CoverWorld();
   co_yield nextFrame;
   LoadEmptyTown();

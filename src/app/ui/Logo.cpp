@@ -38,7 +38,11 @@ void AddHouse(RectTransform& logo, const House& house, bool lowWave) {
 
   // A roof's walls are 20 of its icon's 26 units wide.
   const float roofSize = houseWidth * 26 / 20;
-  AddIcon(wall, house.roof, roofSize, roofColor).rectTransform().SetAnchors(Anchor::top, Anchor::top).SetPivot(Anchor::bottom).SetAnchoredPosition({0, -6});
+  AddIcon(wall, house.roof, roofSize, roofColor)
+      .rectTransform()
+      .SetAnchors(Anchor::top, Anchor::top)
+      .SetPivot(Anchor::bottom)
+      .SetAnchoredPosition({0, -6});
 
   MakeRounded(wall.AddChild("Quay").Pin(Anchor::bottom, {houseWidth + 28, 14}, {0, -14}), quayColor, 5);
   AddIcon(wall, "wave", 44, waveColor).rectTransform().Pin(Anchor::bottom, float2(44), {0, lowWave ? -60 : -50});
@@ -47,7 +51,8 @@ void AddHouse(RectTransform& logo, const House& house, bool lowWave) {
 }  // namespace
 
 RectTransform& AddLogo(RectTransform& parent) {
-  RectTransform& logo = parent.AddChild("Logo").Pin(Anchor::center, {std::size(houses) * houseWidth + 2 * margin, logoHeight});
+  RectTransform& logo =
+      parent.AddChild("Logo").Pin(Anchor::center, {std::size(houses) * houseWidth + 2 * margin, logoHeight});
   StackLayout& row = logo.object().Add<StackLayout>();
   row.direction = StackLayout::Direction::Right;
   row.alignment = 0.5f;

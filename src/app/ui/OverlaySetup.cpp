@@ -1,6 +1,6 @@
+#include "app/ui/Logo.h"
 #include "app/ui/UiSetup.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/canvas/Layout.h"
 #include "ui/Theme.h"
 #include "ui/overlays/Dim.h"
 #include "ui/overlays/LoadingUi.h"
@@ -12,12 +12,6 @@ AudioSource* AddTone(SceneObject& object, std::string_view clip) {
   AudioSource& source = object.Add<AudioSource>();
   source.clip = AudioClip::Load(clip);
   return &source;
-}
-
-void AddLetter(RectTransform& logo, char letter) {
-  Text& text = logo.AddChild({letter}).Pin(Anchor::center, {64, 90}).object().Add<Text>();
-  text.SetStyle({.size = 64, .alignment = Anchor::center});
-  text.SetText({&letter, 1});
 }
 
 }  // namespace
@@ -41,15 +35,7 @@ LoadingUi& AddLoadingScreen(RectTransform& screen) {
   LoadingUi& loading = page.object().Add<LoadingUi>();
   loading.audioSource = AddTone(page.object(), "loading-tone");
   loading.audioJuiceSource = AddTone(page.object(), "loading-juice");
-
-  RectTransform& logo = page.AddChild("Logo").Pin(Anchor::center, {0, 120});
-  StackLayout& row = logo.object().Add<StackLayout>();
-  row.direction = StackLayout::Direction::Right;
-  row.alignment = 0.5f;
-  logo.AddChild("Margin").Pin(Anchor::center, {32, 0});
-  for (const char letter : std::string_view("Quaysmith")) AddLetter(logo, letter);
-  logo.AddChild("Margin").Pin(Anchor::center, {32, 0});
-  loading.logoContainer = &logo;
+  loading.logoContainer = &AddLogo(page);
   return loading;
 }
 

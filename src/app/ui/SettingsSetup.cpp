@@ -53,7 +53,9 @@ void AddLanguageRow(RectTransform& column) {
   AddCaption(caption, "language", "Settings/Language");
 
   RectTransform& control = SplitRow(row, caption);
-  AddLabel(control, LanguageButtons::nativeNameTerm, Theme::centered).rectTransform().Fill(Theme::rowHeight, 0, Theme::rowHeight, 0);
+  AddLabel(control, LanguageButtons::nativeNameTerm, Theme::centered)
+      .rectTransform()
+      .Fill(Theme::rowHeight, 0, Theme::rowHeight, 0);
   chooser.leftArrow = &AddIconButton(control, "Previous Language", "left", [&chooser] { chooser.Button_Left(); });
   chooser.rightArrow = &AddIconButton(control, "Next Language", "right", [&chooser] { chooser.Button_Right(); });
   chooser.leftArrow->rectTransform().Pin(Anchor::left, float2(Theme::rowHeight));

@@ -26,7 +26,8 @@ void AddTab(SideMenu& menu) {
 
   RectTransform& disc = notch.AddChild("Menu").Pin(Anchor::center, float2(Theme::discSize));
   disc.SetAnchors(Anchor::left, Anchor::left).SetAnchoredPosition({Theme::discSize / 2, 0});
-  MakeButton(disc, [&menu] { menu.Button_SideButton(); }, Theme::discSize / 2, Theme::paper, 1);
+  MakeButton(
+      disc, [&menu] { menu.Button_SideButton(); }, Theme::discSize / 2, Theme::paper, 1);
   // The panel has its own sounds.
   disc.object().Add<ButtonAudio_Clip>(ButtonAudio::SoundType::click, nullptr);
   menu.sideButtonOpen = &AddIcon(disc, "plus");
@@ -97,9 +98,12 @@ void AddSideMenu(UiScene& scene) {
   menu.openClip = AudioClip::Load("ui-close");
   menu.newSaveGameMessage = &AddMessage(root, "New Town Message");
 
-  RectTransform& panel = root.AddChild("Sliding").SetAnchors(Anchor::bottomRight, Anchor::topRight).SetPivot(Anchor::right);
+  RectTransform& panel =
+      root.AddChild("Sliding").SetAnchors(Anchor::bottomRight, Anchor::topRight).SetPivot(Anchor::right);
   menu.sideTransform = &panel;
-  const auto leaveRoomForTab = [&root, &panel] { panel.SetWidth(std::min(sheetWidth + edgeGap, root.size().x - tabReach)); };
+  const auto leaveRoomForTab = [&root, &panel] {
+    panel.SetWidth(std::min(sheetWidth + edgeGap, root.size().x - tabReach));
+  };
   root.onResized.Add(leaveRoomForTab);
   leaveRoomForTab();
 

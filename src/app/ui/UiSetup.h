@@ -15,6 +15,15 @@ struct UiScene {
   RectTransform& side;      ///< The side menu's own.
   RectTransform& menus;     ///< Over the dim.
   RectTransform& front;     ///< Over the loading screen.
+
+  // Columns that take more entries (see Widgets.h), from the top. `AddSideMenu` makes the first four.
+  RectTransform* townEntries = nullptr;  ///< After New and Load.
+  RectTransform* viewEntries = nullptr;
+  RectTransform* shareEntries = nullptr;  ///< Before Export.
+  RectTransform* gameEntries = nullptr;   ///< Before Quit.
+  // `AddSettings` makes these.
+  RectTransform* displaySettings = nullptr;
+  RectTransform* controlSettings = nullptr;
 };
 
 /// The boot scene's overlays, which the hub takes over as it is set up.
@@ -28,6 +37,9 @@ MenuMusic& AddMusic(UiScene& scene, const std::string& takes, bool loop);
 
 /// The camera, the mouse, touch and gamepad front ends, and the key commands.
 void AddInput(UiScene& scene);
+void AddSideMenu(UiScene& scene);
+void AddSettings(UiScene& scene);
+void AddCredits(UiScene& scene);
 void AddGamepadCursor(UiScene& scene);
 /// What acknowledges an undo or a redo by key.
 void AddCommandBadges(UiScene& scene);

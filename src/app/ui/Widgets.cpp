@@ -1,10 +1,10 @@
 #include "app/ui/Widgets.h"
 
+#include "engine/audio/AudioClip.h"
 #include "engine/locale/Localizer.h"
 #include "engine/scene/Runtime.h"
 #include "ui/IconAtlas.h"
 #include "ui/widgets/ButtonAudio.h"
-#include "engine/audio/AudioClip.h"
 
 namespace Isleforge {
 namespace {
@@ -83,7 +83,8 @@ RectTransform& AddSplitRow(RectTransform& column, std::string name, float height
 }
 
 void AddRule(RectTransform& column) {
-  MakeRounded(AddRow(column, "Rule", 10).AddChild("Line").Fill(captionInset, 4, captionInset, 4), Color(float3(Theme::ink), 0.08f), 1);
+  MakeRounded(AddRow(column, "Rule", 10).AddChild("Line").Fill(captionInset, 4, captionInset, 4),
+              Color(float3(Theme::ink), 0.08f), 1);
 }
 
 Text& AddCaption(RectTransform& row, std::string_view icon, std::string_view term, float rightMargin) {
@@ -97,7 +98,8 @@ ScrollView AddScrollView(RectTransform& parent, float inset) {
   RectTransform& viewport = parent.AddChild("Viewport");
   viewport.object().Add<RectMask>().softness = Theme::margin;
 
-  RectTransform& content = viewport.AddChild("Content").SetAnchors(Anchor::topLeft, Anchor::topRight).SetPivot(Anchor::top);
+  RectTransform& content =
+      viewport.AddChild("Content").SetAnchors(Anchor::topLeft, Anchor::topRight).SetPivot(Anchor::top);
   MakeCatcher(content);
   BetterScrollRect& scroll = content.object().Add<BetterScrollRect>();
   scroll.normPosCurrent.y = scroll.normPosTarget.y = 1;
@@ -162,7 +164,8 @@ TickRow AddTickRow(RectTransform& column, std::string name, std::string_view ico
   RectTransform& label = button.object().GetInChildren<Text>()->rectTransform();
   label.SetOffsetMax({-tickBoxSize - 2 * captionInset, 0});
 
-  RectTransform& box = button.rectTransform().AddChild("Box").Pin(Anchor::right, float2(tickBoxSize), {-captionInset, 0});
+  RectTransform& box =
+      button.rectTransform().AddChild("Box").Pin(Anchor::right, float2(tickBoxSize), {-captionInset, 0});
   MakeRounded(box, Theme::wash, radius);
   RectTransform& tick = box.AddChild("Tick");
   MakeRounded(tick, Theme::ink, radius);
@@ -209,9 +212,11 @@ SimpleMessage& AddMessage(RectTransform& parent, std::string name, float2 anchor
   rect.object().Add<CanvasGroup>();
   SimpleMessage& message = rect.object().Add<SimpleMessage>();
   message.backgrounds = {&MakeRounded(rect, Theme::ink, 20, 1)};
-  message.text = &AddText(rect, "", {.size = 16, .alignment = Anchor::center, .wrap = true, .minSize = 11}, Theme::paper);
+  message.text =
+      &AddText(rect, "", {.size = 16, .alignment = Anchor::center, .wrap = true, .minSize = 11}, Theme::paper);
   message.text->rectTransform().Pin(Anchor::center, longestText);
-  message.text->onChanged.Add([&rect, text = message.text, padding] { rect.SetSize(glm::ceil(text->contentSize()) + 2.f * padding); });
+  message.text->onChanged.Add(
+      [&rect, text = message.text, padding] { rect.SetSize(glm::ceil(text->contentSize()) + 2.f * padding); });
   return message;
 }
 

@@ -47,6 +47,11 @@ float Text::fittedSize() {
   return fontSize;
 }
 
+bool Text::lacksGlyphs() {
+  Typeset();
+  return !std::ranges::all_of(letters, [this](const Letter& letter) { return font().Has(letter.code); });
+}
+
 float Text::CaretX(size_t byte) {
   Typeset();
   const auto next = std::ranges::lower_bound(letters, byte, {}, &Letter::byte);

@@ -29,6 +29,7 @@ class Text : public Graphic {
   float2 contentSize();
   /// The size of the font after shrinking.
   float fittedSize();
+  bool lacksGlyphs();
   /// Where the character at that byte of a one-line text begins, in the rectangle's space.
   float CaretX(size_t byte);
 

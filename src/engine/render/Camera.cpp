@@ -36,6 +36,7 @@ float4x4 Camera::worldToView() const {
 }
 
 float4x4 Camera::viewToClip() const {
+  if (fixedProjection) return *fixedProjection;
   if (!orthographic) return glm::perspectiveLH_NO(fieldOfView * degToRad, aspect(), nearClipPlane, farClipPlane);
   const float2 half = HalfSizeAt(0);
   return glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, nearClipPlane, farClipPlane);

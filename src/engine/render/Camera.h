@@ -54,6 +54,7 @@ class Camera : public Component {
   float orthographicSize = 5;  ///< Half the height.
   float nearClipPlane = 0.3f;
   float farClipPlane = 1000;
+  std::optional<float4x4> fixedProjection;  ///< Drawn with in place of what the fields above give.
 
   uint32_t cullingMask = ~0u;  ///< One bit a layer.
   float depth = 0;

@@ -11,7 +11,8 @@ void TextFps::OnFrame() { textComponent->SetText(fmt::format("{} FPS", currentFp
 Routine TextFps::Sample() {
   constexpr Seconds wait{0.15f};
   while (true) {
-    if (Time::unscaledDeltaTime() > 0) currentFps = std::nearbyint(std::nearbyint(100 / Time::unscaledDeltaTime()) / 100);
+    if (Time::unscaledDeltaTime() > 0)
+      currentFps = std::nearbyint(std::nearbyint(100 / Time::unscaledDeltaTime()) / 100);
     co_yield wait;
   }
 }

@@ -12,7 +12,9 @@ void SetHeight(const Component& shape, float height) {
   shape.object().SetLocalScale({float2(shape.object().localScale()), height});
 }
 
-void Ease(float& value, bool flag, float speed) { value = Lerp(flag ? 1.f : 0.f, value, std::exp(-speed * Time::deltaTime())); }
+void Ease(float& value, bool flag, float speed) {
+  value = Lerp(flag ? 1.f : 0.f, value, std::exp(-speed * Time::deltaTime()));
+}
 
 }  // namespace
 

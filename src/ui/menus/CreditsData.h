@@ -10,8 +10,8 @@ struct CreditsData {
 
   /// The libraries that the game stands on.
   static constexpr std::array vantorHouse{
-      "SDL", "OpenGL ES", "OpenAL Soft", "FreeType", "GLM", "libpng", "libjpeg-turbo", "pugixml", "JSON for Modern C++",
-      "{fmt}",
+      "SDL",           "OpenGL ES", "OpenAL Soft",         "FreeType", "GLM", "libpng",
+      "libjpeg-turbo", "pugixml",   "JSON for Modern C++", "{fmt}",
   };
 
   static constexpr std::array specialThanks{

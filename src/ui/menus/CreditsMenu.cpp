@@ -27,7 +27,8 @@ void ExpandPattern(Text*& pattern, std::span<const char* const> lines) {
   const RectTransform& shape = pattern->rectTransform();
   for (const char* line : lines) {
     RectTransform& rect = shape.parent()->AddChild(line);
-    Text& text = rect.SetAnchors(shape.anchorMin(), shape.anchorMax()).SetSizeDelta(shape.sizeDelta()).object().Add<Text>();
+    Text& text =
+        rect.SetAnchors(shape.anchorMin(), shape.anchorMax()).SetSizeDelta(shape.sizeDelta()).object().Add<Text>();
     text.SetStyle(pattern->style());
     text.SetColor(pattern->color());
     text.SetText(line);

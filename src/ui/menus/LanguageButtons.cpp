@@ -55,7 +55,8 @@ void LanguageButtons::OnSetup(UiMaster&) {
 void LanguageButtons::ListLanguages() {
   const Localization& localization = runtime().Service<Localization>();
   for (const Localization::Language& language : localization.languages()) languages.push_back(language.name);
-  std::ranges::sort(languages, {}, [&](const std::string& name) { return localization.Translate(nativeNameTerm, name); });
+  std::ranges::sort(languages, {},
+                    [&](const std::string& name) { return localization.Translate(nativeNameTerm, name); });
 }
 
 void LocalizeRTLFlipper::OnEnable() {

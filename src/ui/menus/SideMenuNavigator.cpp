@@ -26,7 +26,8 @@ void SideMenuNavigator::OnSetup(UiMaster&) {
   CollectButtons();
   BindArrow();
   master->SubscribeToMenuState([this](MenuState, MenuState word) {
-    openState.SetTargetBool(HasAll(word, MenuState::Gamepad | MenuState::SideMenu) && !HasAny(word, MenuState::SunButton));
+    openState.SetTargetBool(HasAll(word, MenuState::Gamepad | MenuState::SideMenu) &&
+                            !HasAny(word, MenuState::SunButton));
   });
   openState.SubscribeToTarget([this](float target) {
     SetEnabled(target == 1);

@@ -40,7 +40,8 @@ BetterScrollRect::Context BetterScrollRect::Measure() const {
   const Rect content = rectTransform().rect();
   const float2 scale = object().lossyScale();
   Context context{viewport.min - content.min * scale, viewport.max - content.max * scale, unclampedAnchor};
-  for (int axis = 0; axis < 2; ++axis) context.active[axis] = context.overflows()[axis] && static_cast<int>(mode) >> axis & 1;
+  for (int axis = 0; axis < 2; ++axis)
+    context.active[axis] = context.overflows()[axis] && static_cast<int>(mode) >> axis & 1;
   return context;
 }
 

@@ -45,7 +45,8 @@ void ButtonAudio_Clip::ModifyAudioData(ButtonAudio::AudioData& audioData, Button
 }
 
 void ButtonAudio_Pitch::ModifyAudioData(ButtonAudio::AudioData& audioData, ButtonAudio::SoundType requested) {
-  if (Covers(soundType, requested)) audioData.pitch = (mode == Mode::Add ? audioData.pitch : 0) + Random::Range(min, max);
+  if (Covers(soundType, requested))
+    audioData.pitch = (mode == Mode::Add ? audioData.pitch : 0) + Random::Range(min, max);
 }
 
 }  // namespace Isleforge::Ui

@@ -67,6 +67,8 @@ void ButtonHighlight::OnSetup(UiMaster&) {
   UiMaster::AddState(hoverState);
 }
 
-void ButtonHighlight::OnPointerEnter(PointerEvent&) { hoverState.SetTargetBool(!object().Get<BaseButton>()->disabled()); }
+void ButtonHighlight::OnPointerEnter(PointerEvent&) {
+  hoverState.SetTargetBool(!object().Get<BaseButton>()->disabled());
+}
 
 }  // namespace Isleforge::Ui

@@ -90,7 +90,8 @@ void CornerImage::BuildMesh(UiMesh& mesh) {
       mesh.vertices.push_back({.position = {columns.at[column], rows.at[row], 0},
                                .color = color(),
                                .uv0 = {columns.uv[column], rows.uv[row]}});
-      if (row == 3 || column == 3 || !quadrants[column][2 - row] || !columns.bands[column] || !rows.bands[row]) continue;
+      if (row == 3 || column == 3 || !quadrants[column][2 - row] || !columns.bands[column] || !rows.bands[row])
+        continue;
       mesh.indices.insert(mesh.indices.end(), std::begin(cellIndices[row][column]), std::end(cellIndices[row][column]));
     }
   }

@@ -16,7 +16,8 @@ void DistanceFieldSettings::SetDirty() { RebuildGraphic(object()); }
 void DistanceFieldSettings::NameAfterSprite() {
   const auto* image = object().Get<UiImage>();
   const auto* corners = object().Get<CornerImage>();
-  if (const Sprite* sprite = image ? image->sprite() : corners ? corners->sprite() : nullptr) object().name = sprite->name;
+  if (const Sprite* sprite = image ? image->sprite() : corners ? corners->sprite() : nullptr)
+    object().name = sprite->name;
 }
 
 void DistanceFieldSettings::ModifyMesh(UiMesh& mesh) {

@@ -41,7 +41,8 @@ void Slider::OnPointerClick(PointerEvent& event) {
 }
 
 void Slider::OnDrag(PointerEvent& event) {
-  newValue = MoveHandle(PositionOf(oldValue) + sliderContainer->WorldToLocalVector(event.position - event.pressPosition).x);
+  newValue =
+      MoveHandle(PositionOf(oldValue) + sliderContainer->WorldToLocalVector(event.position - event.pressPosition).x);
   onValueChange(newValue);
 }
 

@@ -1,6 +1,7 @@
 #include "support/Photographer.h"
 
 #include "engine/canvas/Canvas.h"
+#include "engine/render/Renderer.h"
 #include "graph/Graph.h"
 #include "input/OrbitalCamera.h"
 #include "modules/look/ShadowBaker.h"
@@ -8,8 +9,8 @@
 namespace Isleforge {
 namespace {
 
-constexpr float roofHeight = 1;
-constexpr float margin = 1;
+constexpr float roofHeight = 1.1f;
+constexpr float screenShare = 0.86f;
 
 /// The box round the points as a camera with that rotation sees it.
 Bounds SeenBox(const std::vector<float3>& points, const Quaternion& rotation) {
@@ -23,10 +24,25 @@ Bounds SeenBox(const std::vector<float3>& points, const Quaternion& rotation) {
   return box;
 }
 
+/// The part of the view that the blocks take up, with their roofs and their shore.
+Rect ViewportRect(const std::vector<float3>& blocks, const Camera& cam) {
+  Rect seen{float2(0.5f), float2(0.5f)};
+  for (const float3& block : blocks) {
+    const float3 foot = ExtraMath::SetY(block, 0);
+    const float3 side = cam.object().right(), ahead = glm::cross(side, Axis::up);
+    for (const float3& point : {block + roofHeight * Axis::up, foot - side, foot + side, foot - ahead * 1.4f}) {
+      const float2 place = cam.WorldToViewportPoint(point);
+      seen = {glm::min(seen.min, place), glm::max(seen.max, place)};
+    }
+  }
+  return seen;
+}
+
 }  // namespace
 
 Photographer::Photographer(TestGame& game) : game(game) {
   game.world.uiMaster->object().Get<Canvas>()->SetEnabled(false);
+  game.runtime.Service<Renderer>().quality.lavish = true;
 }
 
 float Photographer::BroadsideYaw() const {
@@ -34,15 +50,30 @@ float Photographer::BroadsideYaw() const {
   const auto depth = [&](int yaw) { return SeenBox(blocks, Euler(0, yaw, 0)).size().z; };
   int best = 0;
   for (int yaw = 10; yaw < 180; yaw += 10) best = depth(yaw) < depth(best) ? yaw : best;
-  return best;
+
+  const Quaternion rotation = Euler(0, best, 0);
+  const float middle = SeenBox(blocks, rotation).center().z;
+  float heightBehind = 0;
+  for (const float3& block : blocks) heightBehind += block.y * (glm::dot(block, rotation * Axis::forward) - middle);
+  return heightBehind >= 0 ? best : best + 180;
 }
 
 void Photographer::FrameTown(float yaw, float pitch) {
   const Quaternion rotation = Euler(pitch, yaw, 0);
-  const Bounds box = SeenBox(BlockPositions(), rotation);
-  const float aspect = game.world.uiMaster->orbitalCamera->cam->aspect();
-  const float halfHeight = std::max(box.extents().y + margin, (box.extents().x + margin) / aspect);
-  Aim(rotation * box.center(), yaw, pitch, halfHeight * 1.12f);
+  const std::vector<float3> blocks = BlockPositions();
+  const Bounds box = SeenBox(blocks, rotation);
+  const Camera& cam = *game.world.uiMaster->orbitalCamera->cam;
+  float3 pivot = rotation * box.center();
+  float halfHeight = box.extents().y + 1;
+
+  // Perspective makes the front of the town larger: look at what is seen, and correct.
+  for (int round = 0; round < 4; ++round) {
+    Aim(pivot, yaw, pitch, halfHeight);
+    const Rect seen = ViewportRect(blocks, cam);
+    pivot += rotation * float3((seen.center() - 0.5f) * float2(cam.aspect(), 1) * 2.f * halfHeight, 0);
+    halfHeight *= std::sqrt(std::max(seen.width(), seen.height()) / screenShare);
+  }
+  Aim(pivot, yaw, pitch, halfHeight);
 }
 
 void Photographer::FrameFront(float yaw, float pitch) {
@@ -52,7 +83,7 @@ void Photographer::FrameFront(float yaw, float pitch) {
   const float3 front = rotation * float3(box.center().x, 1.5f, box.min.z);
   const auto distance = [&](float3 block) { return glm::distance(block, front) + (block.y < 1 ? 100 : 0); };
   const auto nearest = std::ranges::min_element(blocks, {}, distance);
-  Aim(nearest == blocks.end() ? front : *nearest + 0.2f * Axis::up, yaw, pitch, 1.5f + box.extents().x * 0.15f);
+  Aim(nearest == blocks.end() ? front : *nearest + 0.2f * Axis::up, yaw, pitch, 2 + box.extents().x * 0.12f);
 }
 
 void Photographer::SetSun(float azimuth, float height) {

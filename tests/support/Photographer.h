@@ -5,12 +5,13 @@
 
 namespace Isleforge {
 
-/// Takes pictures of a running game's town through the player's camera, with the interface hidden. Angles are degrees.
+/// Takes pictures of a running game's town through the player's camera, at full quality and with the interface hidden.
+/// Angles are degrees.
 class Photographer {
  public:
   explicit Photographer(TestGame& game);
 
-  /// The yaw from which the town looks widest.
+  /// The yaw from which the town looks widest, with its taller side at the back.
   float BroadsideYaw() const;
   /// Zooms so that the whole town just fits.
   void FrameTown(float yaw, float pitch);

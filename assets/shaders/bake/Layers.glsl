@@ -12,7 +12,6 @@ void main() {
 #else
 void main() {
   vec4 blocks = Blocks();
-  float edge = max(fwidth(blocks.a) * 0.5, 0.02);
-  fragColor = vec4(blocks.rgb / max(blocks.a, 0.01), 1) * smoothstep(0.47 - edge, 0.47 + edge, blocks.a);
+  fragColor = vec4(blocks.rgb / max(blocks.a, 0.01), 1) * smoothstep(0.05, 0.9, blocks.a);
 }
 #endif

@@ -15,12 +15,12 @@ void main() {
   vec2 tile = floor(uv / _Tex3dUvSize.xy);
   vec2 inTile = uv - tile * _Tex3dUvSize.xy;
   float layer = tile.x + tile.y * _Tex3dUvSize.w;
-  float turn = Dither(gl_FragCoord.xy) * 6.2831853;
+  
 
-  float near = Cover(uv, 0.5, 12, turn);
-  float wide = Cover(uv, 1.7, 16, turn);
-  float above = Cover(inTile + TileOrigin(layer + 1.0), 1.3, 10, turn + 1.0);
-  float high = Cover(inTile + TileOrigin(layer + 2.0), 1.9, 6, turn + 2.0);
+  float near = Cover(uv, 0.25, 4, 0.0);
+  float wide = Cover(uv, 1.6, 18, 0.0);
+  float above = Cover(inTile + TileOrigin(layer + 1.0), 1.2, 12, 1.0);
+  float high = Cover(inTile + TileOrigin(layer + 2.0), 1.7, 10, 2.0);
   fragColor = vec4(near, 0.4 * wide + 0.4 * above + 0.2 * high, wide, 1);
 }
 #endif

@@ -11,12 +11,14 @@ uniform vec4 _ShadingTexLightStack;
 // From 0 to 1 as the town gives way to its slices, which it does only without its textures.
 float StackView() { return _ShadingTexLightStack.z * (1.0 - _ShadingTexLightStack.x); }
 
+float Night() { return saturate(1.0 - _SunColor.r * 1.6); }
+
 vec3 ToLinear(vec3 color) { return color * color; }
 
 // Rolls off gently toward white.
 vec3 ToDisplay(vec3 light) {
-  vec3 over = max(light - 0.7, 0.0);
-  return sqrt(min(light, 0.7) + over / (1.0 + over / 0.32));
+  vec3 over = max(light - 0.75, 0.0);
+  return sqrt(min(light, 0.75) + over / (1.0 + over / 0.36));
 }
 
 // The light on open, level ground.
@@ -31,8 +33,8 @@ vec3 SkyColor(vec3 direction) {
   float towardSun = saturate(dot(direction, -_SunDir));
   towardSun *= towardSun;
   towardSun *= towardSun;
-  vec3 sky = mix(horizon, zenith, smoothstep(0.0, 0.4, direction.y));
-  return sky + ToLinear(_SunColor) * towardSun * towardSun * 0.22;
+  vec3 sky = mix(horizon, zenith, smoothstep(-0.03, 0.3, direction.y));
+  return sky + ToLinear(_SunColor) * towardSun * towardSun * vec3(0.3, 0.2, 0.14);
 }
 
 // How much of a point is lost in the haze, which begins at the town however far off the camera stands.

@@ -26,16 +26,26 @@ vec3 LightAt(vec3 world, vec3 normal) {
   float facing = saturate(dot(normal, -_SunDir));
   float sun = facing * (1.45 - 0.45 * facing) * SunVisibility(world, normal, 0.028);
 
-  // The sky lights from above, the water from below, and sunlit walls and ground from all round.
-  vec3 sky = ToLinear(_ShadowColor) * (0.84 + 0.16 * normal.y + 0.1 * dot(normal.xz, vec2(_SunDir.z, -_SunDir.x)));
-  vec3 bounce = ToLinear(_SunColor) * 0.085 * (1.0 - 0.6 * normal.y);
-  vec3 lamps = lampLight * saturate(_Lamp.x) * 0.34 * smoothstep(0.1, 0.6, built.g) / (1.0 + 0.3 * world.y);
-  return sky * open + bounce * sqrt(open) + ToLinear(_SunColor) * sun * (0.55 + 0.35 * open) + lamps;
+  // The sky lights from above and more from one side, so that walls in the shade still differ. Sunlit ground lights
+  // what faces away from the sun.
+  float night = Night();
+  vec2 sunward = -_SunDir.xz / max(length(_SunDir.xz), 0.2);
+  float side = dot(normal.xz, vec2(sunward.y, -sunward.x));
+  vec3 sky = ToLinear(_ShadowColor) * (0.86 + (0.06 + 0.3 * night) * normal.y + (0.15 + 0.15 * night) * side);
+  vec3 bounce = ToLinear(_SunColor) * (0.09 - 0.07 * normal.y + 0.13 * saturate(-dot(normal.xz, sunward)));
+
+  // Lamplight gathers in the lanes.
+  float lane = smoothstep(0.05, 0.6, built.g) * smoothstep(0.6, 0.8, world.y) / (1.0 + 0.25 * world.y * world.y);
+  vec3 lamps = lampLight * saturate(_Lamp.x) * 0.55 * lane;
+  return sky * open + bounce * sqrt(open) + ToLinear(_SunColor) * sun * (0.6 + 0.3 * open) + lamps;
 }
 
 // The colour on screen of a surface painted `albedo`, which gives off the light `glow`.
 vec4 Shade(vec3 albedo, vec3 world, vec3 normal, vec3 glow) {
-  albedo = mix(vec3(0.72), ToLinear(albedo), _ShadingTexLightStack.x);
+  // The paint is a little dusty, and loses its hue in the dark.
+  albedo = ToLinear(albedo);
+  albedo = mix(albedo, vec3(dot(albedo, vec3(0.3, 0.5, 0.2)) + 0.1), 0.085 + 0.4 * Night());
+  albedo = mix(vec3(0.6), albedo, _ShadingTexLightStack.x);
   vec3 color = albedo * mix(vec3(1), LightAt(world, normal), _ShadingTexLightStack.y) + glow;
   color = mix(color, ToLinear(_BgColor), Haze(world));
 

@@ -1,28 +1,17 @@
-// Darkens creases and silhouettes, and the hollows beside them. Inverse depth is linear across a plane, so a pixel that
-// is not midway between two opposite neighbours lies where the surface bends or ends.
-#include "Atmosphere.glsl"
-#include "Blit.glsl"
-#include "Noise.glsl"
+// Draws thin darker lines on creases and silhouettes. With HOLLOWS it also shades what that pass found.
+#include "Depth.glsl"
 
-uniform sampler2D _DepthTex;
+uniform sampler2D _HollowsTex;
 uniform vec4 _AaLineBoth;
+uniform float _SceneScale;  // pixels here to one of the finished picture
+uniform vec4 _ShadingTexLightStack;
 
 #ifdef FRAGMENT
-float Nearness(ivec2 pixel) {
-  float depth = texelFetch(_DepthTex, clamp(pixel, ivec2(0), ivec2(_Viewport.zw) - 1), 0).r;
-  return (depth * 2.0 - 1.0 - _ViewToClip[2][2]) / _ViewToClip[3][2];
-}
-
-// How far the surface lies behind `here` on either side of a pixel, in world units.
-vec2 Behind(ivec2 pixel, ivec2 offset, float here) {
-  return (here - vec2(Nearness(pixel + offset), Nearness(pixel - offset))) / (here * here);
-}
-
 float Line(vec2 behind, float stride) {
-  vec2 angles = atan(behind / stride);
-  float bend = angles.x + angles.y;
-  float drop = (behind.x + behind.y) / (stride * 4.0 + 0.05);
-  return max(smoothstep(0.25, 0.9, abs(bend)) * (bend > 0.0 ? 0.55 : 0.4), smoothstep(0.5, 1.5, drop));
+  vec2 sines = behind * inversesqrt(behind * behind + stride * stride);
+  float bend = sines.x + sines.y;
+  float drop = (behind.x + behind.y) / (stride * 4.0 + 0.05 + 0.5 * min(abs(behind.x), abs(behind.y)));
+  return max(smoothstep(0.2, 0.8, abs(bend)) * 0.5, smoothstep(0.5, 1.5, drop));
 }
 
 void main() {
@@ -30,14 +19,17 @@ void main() {
   vec4 scene = texelFetch(_MainTex, pixel, 0);
   vec3 color = scene.rgb / max(scene.a, 0.01);
   float here = Nearness(pixel);
-  float pixelSize = 2.0 / (here * _ViewToClip[1][1] * _Viewport.w);
 
-  int width = int(max(_AaLineBoth.w * 0.75, 1.0) + 0.25);
-  float stride = pixelSize * float(width);
+  int width = int(max(_AaLineBoth.w * 0.75, 1.0) * _SceneScale + 0.25);
+  float stride = PixelSize(here) * float(width);
   float line = max(Line(Behind(pixel, ivec2(width, 0), here), stride), Line(Behind(pixel, ivec2(0, width), here), stride));
-  line *= (1.0 - 0.6 * smoothstep(0.015, 0.08, stride)) * (1.0 - smoothstep(0.2, 0.5, stride));
+  float ink = 0.7 * line * (1.0 - 0.55 * smoothstep(0.015, 0.08, stride)) * (1.0 - smoothstep(0.2, 0.5, stride));
+#ifdef HOLLOWS
+  float hollow = texture(_HollowsTex, vec2((pixel + 1) / 2) / vec2(textureSize(_HollowsTex, 0))).r;
+  ink = saturate(ink + hollow * 1.05 * _ShadingTexLightStack.y);
+#endif
 
-  vec3 inked = color * mix(color, vec3(0.5, 0.5, 0.58), 0.6);
-  fragColor = vec4(mix(color, inked, line * 0.7), 1);
+  // Ink deepens a colour rather than greying it.
+  fragColor = vec4(color * mix(vec3(1), mix(color, vec3(0.48, 0.5, 0.6), 0.65), ink), 1);
 }
 #endif

@@ -1,4 +1,4 @@
 // Windows, which cast no shadow but shine in the water.
-#pragma tag Reflected
+#pragma tag ReflectedAtNight
 #define LIGHTS
 #include "Town.glsl"

@@ -16,23 +16,23 @@ constexpr float everywhere = 1e6f;
 
 // By the sun's height: night, dusk, golden evening, afternoon, noon.
 const Gradient sunlight{{{0, Rgb(0x000000)},
-                         {0.025f, Rgb(0xc8683c)},
-                         {0.1f, Rgb(0xffb468)},
-                         {0.25f, Rgb(0xf4cf9c)},
-                         {0.5f, Rgb(0xe2cfae)},
-                         {1, Rgb(0xcfc4ac)}}};
-const Gradient skylight{{{0, Rgb(0x43548c)},
-                         {0.025f, Rgb(0x7a74a4)},
-                         {0.1f, Rgb(0x9a96b8)},
-                         {0.25f, Rgb(0xabb4d0)},
-                         {0.5f, Rgb(0xb6c4dc)},
-                         {1, Rgb(0xbccadc)}}};
-const Gradient haze{{{0, Rgb(0x24365e)},
-                     {0.025f, Rgb(0xb4889a)},
-                     {0.1f, Rgb(0xf0c4a0)},
-                     {0.25f, Rgb(0xe0dcc8)},
-                     {0.5f, Rgb(0xc4e0e0)},
-                     {1, Rgb(0xc0e0e6)}}};
+                         {0.025f, Rgb(0xd08450)},
+                         {0.1f, Rgb(0xffc078)},
+                         {0.25f, Rgb(0xecd0a0)},
+                         {0.5f, Rgb(0xd6caac)},
+                         {1, Rgb(0xc0b8a4)}}};
+const Gradient skylight{{{0, Rgb(0x4c629c)},
+                         {0.025f, Rgb(0x868cb8)},
+                         {0.1f, Rgb(0xaeb0cc)},
+                         {0.25f, Rgb(0xbac6de)},
+                         {0.5f, Rgb(0xc6d3e8)},
+                         {1, Rgb(0xccd8e8)}}};
+const Gradient haze{{{0, Rgb(0x284070)},
+                     {0.025f, Rgb(0xd0a49c)},
+                     {0.1f, Rgb(0xfcd0a8)},
+                     {0.25f, Rgb(0xdce6dc)},
+                     {0.5f, Rgb(0xc8e6ea)},
+                     {1, Rgb(0xc4e6ee)}}};
 
 /// A level square round its object's origin.
 class Plane : public Component {
@@ -63,7 +63,7 @@ void AddMaterials(WorldMaster& master, SceneObject& object) {
   MaterialMaster& materials = object.Add<MaterialMaster>();
   master.materialMaster = &materials;
   materials.master = &master;
-  materials.backgroundColor = Rgb(0x86dfe4);
+  materials.backgroundColor = Rgb(0x88f0ff);
   materials.grassColor = ToColor(master.palette->SurfaceColor("grass"));
   materials.roofColor = ToColor(master.palette->roofColors[0]);
   materials.stoneColor = ToColor(master.palette->stoneColor);

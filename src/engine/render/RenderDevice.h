@@ -51,6 +51,7 @@ class RenderDevice {
   virtual std::vector<Color32> ReadPixels(const RenderTarget* target, PixelRect rect) = 0;
 
   RenderStats stats;
+  bool software = false;  ///< No graphics processor stands behind it, so every pixel is dear.
 
  protected:
   virtual void StartPass(const RenderPass& pass) = 0;

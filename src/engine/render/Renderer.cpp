@@ -25,6 +25,7 @@ bool RendersBefore(const Camera* a, const Camera* b) {
 }  // namespace
 
 Renderer::Renderer(Runtime& runtime) : device(runtime.device), runtime(runtime) {
+  quality.lavish = !device.software;
   MakeUnitQuad(unitQuad);
   runtime.On(Phase::Draw).Add([this] { DrawFrame(); });
 }

@@ -11,20 +11,29 @@ namespace {
 
 const PropertyId reflectionTexId("_ReflectionTex");
 const PropertyId depthTexId("_DepthTex");
+const PropertyId hollowsTexId("_HollowsTex");
 const PropertyId glowTexId("_GlowTex");
 const PropertyId blurTexId("_BlurTex");
 const PropertyId blurStepId("_BlurStep");
+const PropertyId sceneScaleId("_SceneScale");
 const PropertyId focusId("_Focus");
 const PropertyId lampId("_Lamp");
 
 constexpr uint32_t worldLayers = 1u << LayerMaster::defaultLayer | 1u << LayerMaster::groundLayer |
                                  LayerMaster::gridMask | LayerMaster::noShadowsMask | LayerMaster::propMask;
 
-constexpr int sceneSamples = 4;
-constexpr int reflectionDivisor = 2;
+constexpr float mostSupersampledPixels = 2560 * 1440;
+constexpr int reflectionHeight = 360;
 constexpr int blurHeight = 180;  // Blurs are made at about this many rows, so that they look alike at every size.
 constexpr float birdMargin = 4;
-constexpr float farthestNearPlane = 10;
+constexpr float lowestEye = 0.25f;
+constexpr float nearestNearPlane = 0.5f, farthestNearPlane = 10;
+
+bool LampsLit() { return ShaderGlobals().GetVector(lampId).x > 0; }
+
+/// How much larger the scene is drawn than shown. Outlines are drawn pixel by pixel, so multisampling would not smooth
+/// them; and the finer a screen is, the less it needs this.
+float SupersamplingFor(int2 size) { return std::clamp(std::sqrt(mostSupersampledPixels / size.x / size.y), 1.f, 2.f); }
 
 /// The same perspective with another near plane.
 float4x4 WithNearPlane(float4x4 viewToClip, float nearPlane) {
@@ -48,51 +57,56 @@ class WorldPipeline : public CameraPipeline {
   WorldPipeline(const Camera& cam, const WorldMaster& master) : cam(cam), master(master) {}
 
   void Render(Renderer& renderer, const View& view) override {
-    // A picture that is drawn larger than it is shown needs no other smoothing.
+    // A picture is taken rarely, so it gets the best; one that is drawn larger than it is shown needs no smoothing.
+    const bool isPicture = view.pass.target != nullptr;
     const bool supersampled = ShaderGlobals().GetVector(ShaderIds::aaLineBoth).x > 1;
-    const bool smooth = (renderer.quality.smoothEdges || view.pass.target) && !supersampled;
-    Prepare(view.pass.viewport.size, smooth);
+    const bool lavish = renderer.quality.lavish || isPicture;
+    const bool smooth = (renderer.quality.smoothEdges || isPicture) && !supersampled;
+    const float scale = smooth && lavish ? SupersamplingFor(view.pass.viewport.size) : 1;
+    Prepare(int2(float2(view.pass.viewport.size) * scale));
 
-    View scene = SceneView(view);
+    const View scene = SceneView(view);
     DrawReflection(renderer, scene);
     renderer.Draw(scene);
     ShaderGlobals().SetTexture(reflectionTexId, nullptr);
-    DrawOutlines(renderer, scene.pass);
+    outline.SetFloat(sceneScaleId, scale);
+    DrawOutlines(renderer, scene.pass, lavish);
     Finish(renderer, view.pass, smooth);
-
-    // Pictures are taken rarely and can be very large.
-    if (view.pass.target) targets.reset();
+    if (isPicture) targets.reset();
   }
 
  private:
   struct Targets {
-    Targets(int2 size, int samples)
-        : reflection({.size = size / reflectionDivisor}),
-          scene({.size = size, .samples = samples}),
+    explicit Targets(int2 size)
+        : reflection({.size = size / std::max(size.y / reflectionHeight, 2)}),
+          hollows({.size = (size + 1) / 2, .format = TextureFormat::R8, .depth = false}),
+          scene({.size = size}),
           outlined({.size = size, .depth = false}),
           blurred({.size = size / std::max(size.y / blurHeight, 1), .depth = false}),
           halfBlurred(blurred.description()),
           glow(blurred.description()) {}
 
-    RenderTarget reflection, scene, outlined, blurred, halfBlurred, glow;
+    RenderTarget reflection, hollows, scene, outlined, blurred, halfBlurred, glow;
   };
 
-  void Prepare(int2 size, bool smooth) {
-    const int samples = smooth ? sceneSamples : 1;
-    if (targets && targets->scene.description().size == size && targets->scene.description().samples == samples) return;
-    targets.emplace(size, samples);
+  void Prepare(int2 size) {
+    if (!targets || targets->scene.size() != size) targets.emplace(size);
   }
 
   /// Also tells the shaders where the town is, which the haze is measured from.
   View SceneView(View view) const {
-    const float3 eye = cam.object().position();
+    // The camera may go right down to the water, from where the sea would have no surface.
+    const float3 lift = Axis::up * std::max(lowestEye - cam.object().position().y, 0.f);
+    const float3 eye = cam.object().position() + lift;
+    view.pass.worldToView *= Trs(-lift, noRotation, float3(1));
+
     const Bounds town = master.graph ? master.graph->shadowMeshBounds : Bounds{};
     ShaderGlobals().SetVector(focusId, {town.center(), glm::distance(eye, town.center())});
 
     // Outlines are found in the depth buffer, which is the more exact the farther off the near plane lies.
     const float toTown = glm::distance(eye, glm::clamp(eye, town.min - birdMargin, town.max + birdMargin));
     const float nearPlane = std::min({toTown / 2, eye.y / 2, farthestNearPlane});
-    view.pass.viewToClip = WithNearPlane(view.pass.viewToClip, std::max(nearPlane, cam.nearClipPlane));
+    view.pass.viewToClip = WithNearPlane(view.pass.viewToClip, std::max(nearPlane, nearestNearPlane));
     view.pass.target = &targets->scene;
     view.pass.viewport = targets->scene.rect();
     view.pass.clearColor = Color(0);
@@ -107,21 +121,33 @@ class WorldPipeline : public CameraPipeline {
     const float4 aboveWater = glm::transpose(glm::inverse(view.pass.worldToView)) * float4(0, 1, 0, 0);
     view.pass.viewToClip = ClippedBy(view.pass.viewToClip, aboveWater);
     view.tag = "Reflected";
-    if (aboveWater.w >= 0) view.cullingMask = 0;
     renderer.Draw(view);
+    if (LampsLit()) {
+      view.tag = "ReflectedAtNight";
+      view.pass.clearColor.reset();
+      view.pass.clearDepth = false;
+      renderer.Draw(view);
+    }
     ShaderGlobals().SetTexture(reflectionTexId, &targets->reflection);
   }
 
-  void DrawOutlines(Renderer& renderer, RenderPass pass) {
-    pass.target = &targets->outlined;
+  void DrawOutlines(Renderer& renderer, RenderPass pass, bool withHollows) {
     pass.clearColor.reset();
     pass.clearDepth = false;
-    outline.SetTexture(depthTexId, targets->scene.depthTexture());
-    renderer.Blit(&targets->scene, pass, &outline);
+    const auto draw = [&](Material& material, const RenderTarget& result) {
+      pass.target = &result;
+      pass.viewport = result.rect();
+      material.SetTexture(depthTexId, targets->scene.depthTexture());
+      renderer.Blit(&targets->scene, pass, &material);
+    };
+    if (withHollows) draw(hollows, targets->hollows);
+    outline.SetKeyword("HOLLOWS", withHollows);
+    outline.SetTexture(hollowsTexId, &targets->hollows);
+    draw(outline, targets->outlined);
   }
 
   void Finish(Renderer& renderer, const RenderPass& output, bool smooth) {
-    const bool lampsLit = ShaderGlobals().GetVector(lampId).x > 0;
+    const bool lampsLit = LampsLit();
     const bool dimmed = ShaderGlobals().GetVector(ShaderIds::dim).x > 0;
     if (lampsLit) Blur(renderer, gatherLights, targets->glow);
     if (dimmed) Blur(renderer, shrink, targets->blurred);
@@ -152,6 +178,7 @@ class WorldPipeline : public CameraPipeline {
   const Camera& cam;
   const WorldMaster& master;
   std::optional<Targets> targets;
+  Material hollows{"post/Hollows"};
   Material outline{"post/Outline"};
   Material shrink{"post/Shrink"};
   Material gatherLights = WithKeyword("post/Shrink", "LIGHTS");

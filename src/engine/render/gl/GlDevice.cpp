@@ -1,5 +1,6 @@
 #include "engine/render/gl/GlDevice.h"
 
+#include <cstring>
 #include <map>
 
 #include "engine/core/Log.h"
@@ -21,6 +22,11 @@ const PropertyId timeId("_Time");
 void Switch(GLenum capability, bool on) { (on ? glEnable : glDisable)(capability); }
 
 bool Mirrors(const float4x4& matrix) { return glm::determinant(glm::mat3(matrix)) < 0; }
+
+bool IsSoftwareRasteriser() {
+  const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  return name && (std::strstr(name, "llvmpipe") || std::strstr(name, "softpipe"));
+}
 
 void SetScissor(const std::optional<PixelRect>& rect) {
   Switch(GL_SCISSOR_TEST, rect.has_value());
@@ -104,6 +110,7 @@ void GlDevice::State::BindPassTarget() { glBindFramebuffer(GL_FRAMEBUFFER, passF
 
 GlDevice::GlDevice() : state(std::make_unique<State>()) {
   glGetIntegerv(GL_MAX_SAMPLES, &state->context->maxSamples);
+  software = IsSoftwareRasteriser();
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glDisable(GL_DITHER);
   glVertexAttrib4f(Mesh::Tangents, 0, 0, 0, 0);

@@ -109,6 +109,7 @@ void Graph::GrowCells(Square& square, int height) {
     Qube& qube = Take(*qubePool, square.object(), GetNewQube);
     if (reused) ++qube.existanceIndex;
     qube.parentSquare = &square;
+    qube.levelInSquare = static_cast<uint8_t>(level);
     square.qubes.push_back(&qube);
     qube.lastPropagation = 0;
     for (int k = 0; k < 4; ++k) qube.SetCornerValue(k, level == 0 ? VoxelType::Water : VoxelType::Empty);

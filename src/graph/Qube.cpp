@@ -7,6 +7,7 @@ namespace Isleforge::Graphs {
 
 void Qube::SetCornerValue(int corner, VoxelType value) {
   cornerValues[corner] = ToByte(value);
+  appliedModule = OrientedModule::empty;
   Bitwise::SetBit(voxelCount, corner, value != VoxelType::Empty);
 }
 

@@ -44,7 +44,7 @@ class Qube : public Component {
   bool inTown() const { return parentSquare != nullptr; }
   // These two only of a cell that is in the town.
   Square& square() const { return *parentSquare; }
-  int level() const { return object().siblingIndex(); }
+  int level() const { return levelInSquare; }
 
   bool empty() const { return possibleModuleListIndex == -1; }
   bool fullyCovered() const { return voxelCount == 255; }
@@ -58,6 +58,7 @@ class Qube : public Component {
   float3 GetNormal() const { return SampleNormalCoverage(float3(0.5f)).normal; }
 
   Square* parentSquare = nullptr;
+  uint8_t levelInSquare = 0;
   uint8_t voxelCount = 0;  ///< A mask, in spite of its name: bit k is set when corner k holds a voxel or water.
   uint8_t sideVariationMask = 0;
   uint8_t decorSideVariationMask = 0;
@@ -72,6 +73,8 @@ class Qube : public Component {
   bool awaitingGrass = false;
   bool awaitingGraphUpdate = false;
   bool awaitingModuleClearing = false;
+  /// What the builder last applied, if that still stands and no corner has changed since.
+  OrientedModule appliedModule = OrientedModule::empty;
   std::vector<OrientedModuleSides> possibleModules;  ///< The solver's candidates, cheapest first.
 };
 

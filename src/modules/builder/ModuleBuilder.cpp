@@ -42,7 +42,13 @@ void ModuleBuilder::OnStart() {
 }
 
 void ModuleBuilder::ApplyModule(Qube& qube, const OrientedModuleSides& possibleModule) {
-  const OrientedModule module = possibleModule.orientedModule;
+  // The solver mostly hands over what is there already, and the cell can tell without a visit to its containers.
+  if (qube.appliedModule == possibleModule.orientedModule) return;
+  ShowModule(qube, possibleModule.orientedModule);
+  qube.appliedModule = possibleModule.orientedModule;
+}
+
+void ModuleBuilder::ShowModule(Qube& qube, OrientedModule module) {
   if (module.moduleIndex == emptyModuleIndex || qube.fullyCovered()) {
     MarkContainersForDeconstruction(qube);
     return;
@@ -99,7 +105,9 @@ ModuleContainer& ModuleBuilder::GetModuleContainer() {
 
 void ModuleBuilder::MarkModuleContainerForDeconstruction(ModuleContainer& container) {
   master.propPlacer->RemovePropsFromContainer(container);
-  container.object().SetParent(*moduleContainersToDeconstruct);
+  SceneObject& placed = container.object();
+  if (placed.siblingIndex() == 0) placed.parent()->Get<Qube>()->appliedModule = OrientedModule::empty;
+  placed.SetParent(*moduleContainersToDeconstruct);
   for (auto part = container.bigMeshParts.rbegin(); part != container.bigMeshParts.rend(); ++part) {
     BigMeshMaster::ReturnMesh(*part);
   }

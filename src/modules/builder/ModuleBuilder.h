@@ -24,6 +24,7 @@ class ModuleBuilder : public Component {
 
   /// A spare container. It stays in the pool until the caller gives it another parent.
   ModuleContainer& GetModuleContainer();
+  /// Takes a placed container out of its cell, with its geometry and its props.
   void MarkModuleContainerForDeconstruction(ModuleContainer& container);
   /// Takes down the cell's containers from index `first` on.
   void MarkContainersForDeconstruction(Qube& qube, int first = 0);
@@ -69,6 +70,7 @@ class ModuleBuilder : public Component {
                   apply(square.m3) * ts.w);
   }
 
+  void ShowModule(Qube& qube, OrientedModule module);
   ModuleContainer& PlaceContainer(Qube& qube, int index, OrientedModule orientedModule);
   bool FacesCamera(const Qube& qube) const;
   void PlayTileSound(const Qube& qube, float pitch) const;

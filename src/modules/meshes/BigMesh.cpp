@@ -27,13 +27,6 @@ void Scatter(std::vector<T>& stream, int slotCount, const std::vector<T>& values
   }
 }
 
-template <class Slot>
-StreamRange RangeOf(const std::vector<Slot>& slots, size_t slotLength) {
-  if (slots.empty()) return {};
-  const auto [lowest, highest] = std::ranges::minmax(slots);
-  return {static_cast<size_t>(lowest), highest + slotLength};
-}
-
 }  // namespace
 
 void BigMesh::Add(BigMeshPart& part, const BigMeshList& piece) {
@@ -43,7 +36,7 @@ void BigMesh::Add(BigMeshPart& part, const BigMeshList& piece) {
   Scatter(normals, createdCount, piece.normals, part.vertIndexes);
   Scatter(tangents, createdCount, piece.tangents, part.vertIndexes);
   Scatter(uvs, createdCount, piece.uvs, part.vertIndexes);
-  changedVerts.Include(RangeOf(part.vertIndexes, 1));
+  for (const uint16_t slot : part.vertIndexes) changedVerts.Mark(slot);
   GrowBounds(piece.verts);
 
   TakeTriSlots(part.triIndexes, piece.tris.size() / 3);
@@ -84,7 +77,7 @@ void BigMesh::Remove(BigMeshPart& part) {
 }
 
 void BigMesh::MarkTrisChanged(const BigMeshPart& part) {
-  changedTris.Include(RangeOf(part.triIndexes, 3));
+  for (const int start : part.triIndexes) changedTris.Mark(start);
   dirty = true;
 }
 
@@ -96,13 +89,14 @@ void BigMesh::Apply() {
   } else {
     Clear();
   }
-  mesh.SetVertices(verts, changedVerts);
-  mesh.SetNormals(normals, changedVerts);
-  mesh.SetTangents(tangents, changedVerts);
-  mesh.SetUvs(0, uvs, changedVerts);
-  mesh.SetTriangles(tris, changedTris);
+  changedVerts.Flush([this](StreamRange range) {
+    mesh.SetVertices(verts, range);
+    mesh.SetNormals(normals, range);
+    mesh.SetTangents(tangents, range);
+    mesh.SetUvs(0, uvs, range);
+  });
+  changedTris.Flush([this](StreamRange range) { mesh.SetTriangles(tris, range); });
   if (bounds) mesh.SetBounds(*bounds);
-  changedVerts = changedTris = {};
   dirty = false;
 }
 
@@ -133,7 +127,8 @@ void BigMesh::Clear() {
 }
 
 void BigMesh::SetDirty() {
-  changedVerts = changedTris = StreamRange::All();
+  changedVerts.MarkAll(verts.size());
+  changedTris.MarkAll(tris.size());
   GrowBounds(verts);
   dirty = true;
 }

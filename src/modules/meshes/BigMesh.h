@@ -4,6 +4,7 @@
 #include "engine/scene/Component.h"
 #include "modules/meshes/BigMeshList.h"
 #include "modules/meshes/BigMeshPart.h"
+#include "modules/meshes/ChangedBlocks.h"
 
 namespace Isleforge {
 
@@ -47,8 +48,8 @@ class BigMesh : public Component, public BigMeshList {
   std::optional<Bounds> bounds;  ///< Round every vertex since it was last empty.
 
   // Since the last upload.
-  StreamRange changedVerts;
-  StreamRange changedTris;
+  ChangedBlocks changedVerts;
+  ChangedBlocks changedTris;
 };
 
 }  // namespace Isleforge

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "world/Isleforge.h"
+#include "graph/Qube.h"
 
 namespace Isleforge::Modules {
 
@@ -14,12 +14,12 @@ struct Propagation {
   uint8_t sideVariationMask = 0;  ///< The faces through which the change must travel.
 
   /// An entry for the cell as it is now.
-  static Propagation Of(Qube& qube, uint8_t faces);
+  static Propagation Of(Qube& qube, uint8_t faces) { return {&qube, qube.lastPropagation, qube.existanceIndex, faces}; }
 
   /// The cell has stayed in the town since the entry was made.
-  bool live() const;
+  bool live() const { return existanceIndex == qube->existanceIndex && existanceIndex % 2 == 0; }
   /// It is live, and nothing has reached the cell since.
-  bool current() const;
+  bool current() const { return live() && propagationIndex == qube->lastPropagation; }
 };
 
 /// Tells `qube` that no candidate across its face `sideIndex` shows the profile id `side` any more.

@@ -25,3 +25,10 @@ find_file(FONT_LICENCE copyright PATHS /usr/share/doc/fonts-comfortaa NO_DEFAULT
 copy_asset(${FONT_LICENCE} fonts/Comfortaa-LICENCE.txt)
 
 add_custom_target(assets ALL DEPENDS ${copies})
+
+add_custom_target(
+  build-info
+  COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DOUTPUT=${ASSET_DIR}/build-info.txt -DNAME=${PROJECT_NAME}
+          -DVERSION=${PROJECT_VERSION} -P ${PROJECT_SOURCE_DIR}/cmake/BuildInfo.cmake
+  COMMENT "Stamping the build")
+add_dependencies(assets build-info)

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <algorithm>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+// Markers that tell an authoring tool how to present a field. The running game does not read them.
+namespace VantorStudios::VantorSDK::Utils::Attributes {
+
+using Names = std::vector<std::string>;
+/// Gives the object's bool field or property of a name, if it has one.
+using Switches = std::function<std::optional<bool>(const std::string& name)>;
+
+struct ShowIfAttribute {
+  /// True unless a named switch is off.
+  static bool Validate(const Switches& object, const Names& names) {
+    return std::ranges::all_of(names, [&](const std::string& name) { return object(name).value_or(true); });
+  }
+
+  Names variables;
+};
+
+struct HideIfAttribute {
+  static bool Validate(const Switches& object, const Names& names) { return !ShowIfAttribute::Validate(object, names); }
+
+  Names variables;
+};
+
+enum class HelpType { None, Info, Warning, Error };
+
+// clang-format off
+struct EnableIfAttribute { Names variables; };
+struct DisableIfAttribute { Names variables; };
+struct ConditionalFieldAttribute { std::string referenceField, value; bool invert = false; };
+struct EnumFlagsAttribute {};
+struct EnumFlagsListAttribute { bool showCompositeFlags = false; };
+struct EnumMaskPropertyAttribute {};
+struct HideObsoleteEnumValuesAttribute {};
+struct InlineAttribute {};
+struct InlinePropertyAttribute {};
+struct InfoboxAttribute { std::string message; HelpType type = HelpType::None; };
+struct ListAssetsAttribute { std::string folder; bool allowNone = false; };
+struct ListTemplatesAttribute { Names requiredComponents; };
+struct ReadOnlyAttribute {};
+struct ReadOnlyRuntimeAttribute { bool readOnlyWhilePaused = false; };
+struct SwitchType { std::string parentType; };
+struct TableEditAttribute { std::string owner; Names fieldNames; };
+struct TableAlias { Names aliases; };
+struct FieldValidatorAttribute {};
+// clang-format on
+
+/// What a tool knows of a class that it could offer for a `ClassTypeReference`.
+struct ClassDescription {
+  bool isAbstract = false;
+  Names ancestors;  ///< All its base classes and interfaces.
+};
+
+enum class ClassGrouping { None, ByNamespace, ByNamespaceFlat, ByAddComponentMenu };
+
+struct ClassTypeConstraintAttribute {
+  bool IsConstraintSatisfied(const ClassDescription& type) const {
+    return (allowAbstract || !type.isAbstract) && (ancestor.empty() || std::ranges::count(type.ancestors, ancestor));
+  }
+
+  std::string ancestor;  ///< The base class or interface that is asked for, if any.
+  ClassGrouping grouping = ClassGrouping::None;
+  bool allowAbstract = false;
+};
+
+// An interface is a base class here, so one rule serves both.
+using ClassExtendsAttribute = ClassTypeConstraintAttribute;
+using ClassImplementsAttribute = ClassTypeConstraintAttribute;
+
+}  // namespace VantorStudios::VantorSDK::Utils::Attributes

@@ -20,7 +20,6 @@ constexpr float fieldOfView = 16;
 constexpr float distancePerUnit = 6.974829f;
 constexpr float headroom = 1.1f;
 constexpr int supersampling = 2;
-constexpr int samples = 8;
 
 }  // namespace
 
@@ -31,7 +30,7 @@ void SaveCamera::Save(SaveData& saveData) {
 Bytes SaveCamera::GetImage(const SaveData& saveData) {
   FrameTown(saveData.cam.y / 255.f * 360);
 
-  const RenderTarget large({.size = int2(saveTexSize * supersampling), .samples = samples});
+  const RenderTarget large({.size = int2(saveTexSize * supersampling)});
   const RenderTarget small({.size = int2(saveTexSize), .depth = false});
   const ScopedGlobalVector lineWidth(ShaderIds::aaLineBoth, {2, 0.5f, 1, 4});
   const ScopedGlobalVector fullShading(ShaderIds::shadingTexLightStack, {1, 1, 0, 0});

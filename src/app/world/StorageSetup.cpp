@@ -3,7 +3,7 @@
 #include "persistence/SaveCamera.h"
 #include "persistence/SaveDataScripableObject.h"
 #include "persistence/SaveSystem.h"
-#include "world/Pending.h"
+#include "modules/look/WorldView.h"
 
 namespace Isleforge {
 namespace {
@@ -23,7 +23,7 @@ SaveCamera& AddSaveCamera(WorldMaster& master) {
   saveCamera.master = &master;
   saveCamera.cam = &object.Add<Camera>();
   saveCamera.cam->SetEnabled(false);
-  PENDING(DressWorldCamera(*saveCamera.cam, master));
+  DressWorldCamera(*saveCamera.cam, master);
   return saveCamera;
 }
 

@@ -74,7 +74,6 @@ class MetaSave : public Component {
   bool isAheadOfFile() const { return saving || unwritten || In(State::NotYetSaved) || In(State::NewFromDuplicate); }
   void SetPath(std::string name);
   void ResetPooledObject();
-  void DecodeThumbnail();
 
   SaveSystem& saveSystem;
   int number;          ///< Breaks ties in the order.

@@ -39,7 +39,8 @@ TEST(DiskFiles, RefuseToReadWhatIsNoSmallPlainFile) {
     EXPECT_THROW(files.BeginRead(scratch.path / name).Finish(), FileError) << name;
   }
   // The kernel promises a page of this one, and has a few bytes.
-  if (files.FileExists("/sys/devices/system/cpu/online") && std::filesystem::file_size("/sys/devices/system/cpu/online") == 4096) {
+  if (files.FileExists("/sys/devices/system/cpu/online") &&
+      std::filesystem::file_size("/sys/devices/system/cpu/online") == 4096) {
     EXPECT_THROW(files.Read("/sys/devices/system/cpu/online"), FileError);
   }
 }

@@ -47,14 +47,15 @@ TEST(SaveFiles, KeepEveryField) {
   }
   const SettingsData settings{1, "", 7, 3, false, {true, false}, true, false, "sv", {" /tmp/bä<r ", 1, 2}, {" "}};
   EXPECT_EQ(DecodeSettings(EncodeSettings(settings)), settings);
-  EXPECT_EQ(DecodeSettings(ToBytes("<SettingsData><new/><version> 1 </version></SettingsData>")), SettingsData{.version = 1});
+  EXPECT_EQ(DecodeSettings(ToBytes("<SettingsData><new/><version> 1 </version></SettingsData>")),
+            SettingsData{.version = 1});
   EXPECT_EQ(DecodeXmlTown(ToBytes("<SaveData/>")).cam, (SaveData::Cam{127, 0, 127}));
 }
 
 TEST(SaveFiles, RefuseWhatIsForeignOrDoesNotAddUp) {
-  for (const char* xml : {"", "<SettingsData/>", "<SaveData>", "<SaveData><cam><x>256</x></cam></SaveData>",
-                          "<SaveData><lastWriteTime>soon</lastWriteTime></SaveData>",
-                          "<SaveData><voxels><V/></voxels></SaveData>"}) {
+  for (const char* xml :
+       {"", "<SettingsData/>", "<SaveData>", "<SaveData><cam><x>256</x></cam></SaveData>",
+        "<SaveData><lastWriteTime>soon</lastWriteTime></SaveData>", "<SaveData><voxels><V/></voxels></SaveData>"}) {
     EXPECT_THROW(DecodeXmlTown(ToBytes(xml)), FormatError) << xml;
   }
   for (const auto& [first, second] : {std::pair(2, 2), {4, -1}, {INT32_MAX, INT32_MAX}}) {

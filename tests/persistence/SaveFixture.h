@@ -27,7 +27,9 @@ class SaveTest : public testing::Test {
   void Put(const std::string& name, const SaveData& town) {
     disk[folder / name] = name.ends_with(".holm") ? EncodeXmlTown(town) : EncodeBinaryTown(town);
   }
-  void PutLast(const std::string& name) { disk[folder / "Sett.ings"] = EncodeSettings({.version = 1, .lastSave = name}); }
+  void PutLast(const std::string& name) {
+    disk[folder / "Sett.ings"] = EncodeSettings({.version = 1, .lastSave = name});
+  }
   void PutAsLast(const std::string& name, const SaveData& town) {
     Put(name, town);
     PutLast(name);

@@ -69,7 +69,8 @@ TEST_F(SaveList, FindsTheLastTownOnlyInsideTheContainerAndListsItOnce) {
   Put("../outside.binholm", Tower(2));
   disk["/outside.binholm"] = EncodeBinaryTown(Tower(2));
   Put("sub/a.binholm", Tower(3));
-  for (const auto& [name, size] : {std::pair("/outside.binholm", 0u), {"../outside.binholm", 0u}, {"sub/a.binholm", 3u}}) {
+  for (const auto& [name, size] :
+       {std::pair("/outside.binholm", 0u), {"../outside.binholm", 0u}, {"sub/a.binholm", 3u}}) {
     Quit();
     PutLast(name);
     Start();

@@ -90,11 +90,11 @@ TEST_F(Saving, WhicheverFileOperationFailsATownIsWhole) {
 
         EXPECT_THAT(StoredSizes(), Each(AnyOf(1, 2)));
         if (failing == 1) {
-EXPECT_THAT(StoredSizes(), Contains(2)) << "quitting tries again";
-}
+          EXPECT_THAT(StoredSizes(), Contains(2)) << "quitting tries again";
+        }
         if (isNew) {
-EXPECT_EQ(StoredSize("a.binholm"), 1u);
-}
+          EXPECT_EQ(StoredSize("a.binholm"), 1u);
+        }
         EXPECT_TRUE(disk.contains(folder / *StoredSettings().lastSave));
       }
     }

@@ -80,7 +80,8 @@ TEST_F(BackEnd, ReportsAchievementsAndRemembersThem) {
 }
 
 TEST_F(BackEnd, PostsAndReadsScores) {
-  settings.shared.leaderboards = LeaderboardsDatabase({{.key = "tall", .androidAPI = "id"}, {.key = "gone", .androidAPI = "x"}});
+  settings.shared.leaderboards =
+      LeaderboardsDatabase({{.key = "tall", .androidAPI = "id"}, {.key = "gone", .androidAPI = "x"}});
   GoOnline().boards["id"];
   IPlatformSDK& sdk = Start();
   sdk.SetStat("tall", 2.5f, {});

@@ -59,7 +59,8 @@ class MemoryGameServices : public GameServicesClient, public SavedGamesService {
   void OpenResolvingManually(const std::string& name, ConflictCallback onConflict, Opened answer) override {
     const std::optional<Bytes> other = TakeConflict(name);
     if (!other) return AnswerLater(answer, cloudStatus, SavedGame{name});
-    const ConflictResolver resolver = [=, this](const SavedGame& game, const SavedGameUpdate& update, const Bytes& data) {
+    const ConflictResolver resolver = [=, this](const SavedGame& game, const SavedGameUpdate& update,
+                                                const Bytes& data) {
       saves[name] = {data, update};
       AnswerLater(answer, cloudStatus, game);
     };

@@ -1,4 +1,5 @@
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/EventSystem.h"
 #include "engine/canvas/Text.h"
 #include "engine/render/Renderer.h"
 #include "platform/PlatformFixture.h"
@@ -22,7 +23,8 @@ struct NotingMessenger : PlatformSystemMessengerBase {
   void OnShowOverlay(const std::string& message) override { notes.push_back(message); }
   void OnDiscardOverlay() override { notes.push_back("-"); }
   void OnShowConfirm(const std::string& message, const std::string&, Callback) override { notes.push_back(message); }
-  void OnShowPrompt(const std::string& message, const std::string&, const std::string&, Callback, Callback no) override {
+  void OnShowPrompt(const std::string& message, const std::string&, const std::string&, Callback,
+                    Callback no) override {
     notes.push_back(message);
     decline = no;
   }
@@ -105,7 +107,10 @@ TEST_F(SceneHelpers, TheSafeAreaFollowsTheBackEndUntilItIsTested) {
 
 class DebugMenuTest : public testing::Test {
  protected:
-  DebugMenuTest() { engine.Frames(1); }
+  DebugMenuTest() {
+    engine.top.Add<EventSystem>();
+    engine.Frames(1);
+  }
 
   std::vector<std::string> Press(std::initializer_list<Key> keys) {
     for (const Key key : keys) hands.Tap(key);

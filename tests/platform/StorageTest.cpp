@@ -39,7 +39,8 @@ TEST_F(Storage, NoNameLeadsOutOfTheContainer) {
   disk["/data/secret"] = ToBytes("secret");
   const auto before = disk;
   IStorageContainer& storage = Start().Storage("storage");
-  for (const char* name : {"/data/secret", "\\data\\secret", "../../secret", "..\\..\\secret", "a/../../../secret", "C:x"}) {
+  for (const char* name :
+       {"/data/secret", "\\data\\secret", "../../secret", "..\\..\\secret", "a/../../../secret", "C:x"}) {
     for (const Request& request : std::initializer_list<Request>{storage.LoadBytes(name), storage.FileExists(name),
                                                                  storage.SaveText(name, "x"), storage.Delete(name)}) {
       EXPECT_FALSE(Await(request).succeeded()) << name;
@@ -148,7 +149,8 @@ TEST_F(PlayerPrefs, GoThroughStorageAndBack) {
 TEST_F(PlayerPrefs, ADamagedFileIsAFailedLoad) {
   Start();
   IPlatformPlayerPrefs& prefs = *Platform::playerPrefs;
-  for (const Bytes& file : {Bytes(), Bytes(12, 0xff), Bytes(12, 0x7f), Bytes{1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 'a', 1}}) {
+  for (const Bytes& file :
+       {Bytes(), Bytes(12, 0xff), Bytes(12, 0x7f), Bytes{1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 'a', 1}}) {
     disk[prefsFile] = file;
     prefs.SetInt("a", 1);
     engine.log.Clear();

@@ -37,17 +37,6 @@ bool IsDaylit(const Image& picture) {
 
 }  // namespace
 
-Desktop::TemporaryFolder::TemporaryFolder() {
-  std::string pattern = fs::temp_directory_path() / "quaysmith-XXXXXX";
-  if (!mkdtemp(pattern.data())) throw std::runtime_error("No temporary folder can be made");
-  path = pattern;
-}
-
-Desktop::TemporaryFolder::~TemporaryFolder() {
-  std::error_code ignored;
-  fs::remove_all(path, ignored);
-}
-
 Desktop::Desktop(const SaveData& town) {
   StartServer();
   StartGame(town);

@@ -4,6 +4,7 @@
 #include "engine/core/Math.h"
 #include "persistence/SaveData.h"
 #include "play/ChildProcess.h"
+#include "support/ScratchFolder.h"
 
 namespace Isleforge {
 
@@ -36,18 +37,12 @@ class Desktop {
   std::string Log() const;
 
  private:
-  struct TemporaryFolder {
-    TemporaryFolder();
-    ~TemporaryFolder();
-    std::filesystem::path path;
-  };
-
   void StartServer();
   void StartGame(const SaveData& town);
   void Await(const std::string& what, FunctionRef<bool()> reached);
   std::filesystem::path StoredFile(const char* name) const;
 
-  TemporaryFolder home;
+  ScratchFolder home;
   std::optional<ChildProcess> server;
   std::optional<ChildProcess> game;
   std::string displayVariable;

@@ -1,19 +1,18 @@
 #pragma once
 
-#include <cstdlib>
 #include <filesystem>
-#include <string>
 
 namespace Isleforge {
 
 /// A new, empty folder on the real disk, removed with all in it at the end of the scope.
 class ScratchFolder {
  public:
-  ScratchFolder() = default;
+  ScratchFolder();
+  ~ScratchFolder();
   ScratchFolder(const ScratchFolder&) = delete;
-  ~ScratchFolder() { std::filesystem::remove_all(path); }
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
 
-  const std::filesystem::path path = mkdtemp((std::filesystem::temp_directory_path() / "quaysmith-XXXXXX").string().data());
+  std::filesystem::path path;
 };
 
 }  // namespace Isleforge

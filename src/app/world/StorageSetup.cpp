@@ -1,9 +1,9 @@
 #include "app/world/WorldSetup.h"
 #include "engine/render/Camera.h"
+#include "modules/look/WorldView.h"
 #include "persistence/SaveCamera.h"
 #include "persistence/SaveDataScripableObject.h"
 #include "persistence/SaveSystem.h"
-#include "modules/look/WorldView.h"
 
 namespace Isleforge {
 namespace {

@@ -26,8 +26,8 @@ void ExampleDebugMenu::OnFrame() {
 
 void ExampleDebugMenu::ReadKeys() {
   static constexpr std::pair<Key, void (DebugMenu::*)()> commands[] = {
-      {Key::Up, &DebugMenu::Up},     {Key::Down, &DebugMenu::Down}, {Key::Right, &DebugMenu::Right},
-      {Key::Left, &DebugMenu::Left}, {Key::Return, &DebugMenu::Submit},  {Key::Escape, &DebugMenu::Toggle}};
+      {Key::Up, &DebugMenu::Up},     {Key::Down, &DebugMenu::Down},     {Key::Right, &DebugMenu::Right},
+      {Key::Left, &DebugMenu::Left}, {Key::Return, &DebugMenu::Submit}, {Key::Escape, &DebugMenu::Toggle}};
   for (const auto& [key, command] : commands) {
     if (runtime().host.input.keys[key].pressed) return (menu.*command)();
   }

@@ -64,7 +64,8 @@ void SafeArea::DrawOverlay() const {
   for (const Rect& strip : {Rect{{0, 0}, {min.x, max.y}}, Rect{{0, max.y}, {max.x, screen.y}},
                             Rect{{max.x, min.y}, screen}, Rect{{min.x, 0}, {screen.x, min.y}}}) {
     const float2 share = (strip.max - strip.min) / screen;
-    if (std::min(share.x, share.y) >= thinnestOverlay) runtime().Service<Renderer>().screenSketch.Fill(strip, overlayColor);
+    if (std::min(share.x, share.y) >= thinnestOverlay)
+      runtime().Service<Renderer>().screenSketch.Fill(strip, overlayColor);
   }
 }
 

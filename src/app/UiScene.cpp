@@ -66,6 +66,9 @@ void BuildUiScene(SceneObject& top) {
   AddInput(scene);
   AddSideMenu(scene);
   AddSettings(scene);
+  AddKeyboardScreen(scene);
+  AddBindingScreen(scene);
+  AddLegend(scene);
   AddCredits(scene);
   AddSoundFocus(scene);
 }

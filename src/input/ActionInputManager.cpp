@@ -14,6 +14,7 @@
 #include "ui/menus/SideMenu.h"
 #include "world/Pending.h"
 #include "world/WorldMaster.h"
+#include "input/controls/ControlLegend.h"
 
 namespace Isleforge::Ui {
 namespace {
@@ -81,7 +82,7 @@ void ActionInputManager::TakePress() {
   if (player.Pressed("Toggle Menu")) {
     master->sideMenu->Toggle();
   } else if (master->switchControlLegend && player.Pressed("Toggle Legend")) {
-    PENDING(master->switchControlLegend->Open());
+    master->switchControlLegend->Open();
   } else {
     for (int color = 0; color < voxelColorCount; ++color) {
       if (player.Pressed(fmt::format("Color {}", color))) return master->masterClicker->SelectColor(color);

@@ -1,5 +1,6 @@
 #include "engine/render/Camera.h"
 #include "input/OrbitalCamera.h"
+#include "input/controls/ControlBinding.h"
 #include "play/SdlGame.h"
 #include "support/Hands.h"
 #include "support/TestGame.h"
@@ -98,6 +99,19 @@ TEST_F(Fingers, TwoAtOnePointLeaveTheZoomAlone) {
   const float zoom = camera.zoomTarget;
   Swipe({{middle, {800, 360}}, {middle, {800, 360}}});
   EXPECT_NEAR(camera.zoomTarget, zoom, 0.001f);
+}
+
+TEST_F(Fingers, ScrollAListWithoutPressingItsRows) {
+  ControlBinding& screen = *FindUi({"Binding Screen"}).Get<ControlBinding>();
+  screen.Open();
+  Wait(1);
+  const SceneObject& reset = FindUi({"Binding Screen", "Reset"});
+  const float before = OnScreen(reset).y, yaw = camera.rotationY;
+  Swipe({{{640, 200}, {640, 500}}});
+  Wait(1);
+  EXPECT_GT(OnScreen(reset).y, before + 100);
+  EXPECT_FALSE(screen.buttonMapState);
+  EXPECT_EQ(camera.rotationY, yaw);
 }
 
 }  // namespace

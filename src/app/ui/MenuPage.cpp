@@ -16,7 +16,7 @@ RectTransform& AddSelector(RectTransform& content) {
 
 }  // namespace
 
-MenuPage AddMenuPage(RectTransform& parent, std::string name, std::string_view titleTerm, float width) {
+MenuPage AddMenuPage(RectTransform& parent, std::string name, std::string_view titleTerm, float width, float footerHeight) {
   RectTransform& root = parent.AddChild(std::move(name));
   root.object().SetActive(false);
   root.object().Add<CanvasGroup>();
@@ -36,8 +36,8 @@ MenuPage AddMenuPage(RectTransform& parent, std::string name, std::string_view t
       .SetAnchors(Anchor::left, Anchor::left)
       .SetAnchoredPosition({Theme::margin + Theme::rowHeight / 2, 0});
 
-  const ScrollView view = AddScrollView(panel.AddChild("Body").Fill(0, 0, 0, headerHeight));
-  HugContent(panel, view.content, width, headerHeight, Theme::margin);
+  const ScrollView view = AddScrollView(panel.AddChild("Body").Fill(0, footerHeight, 0, headerHeight));
+  HugContent(panel, view.content, width, headerHeight + footerHeight, Theme::margin);
 
   GenericMenuNavigator& navigator = root.object().Add<GenericMenuNavigator>();
   navigator.scrollRect = &view.scroll;

@@ -40,6 +40,9 @@ void AddInput(UiScene& scene);
 void AddSideMenu(UiScene& scene);
 void AddSettings(UiScene& scene);
 void AddCredits(UiScene& scene);
+void AddKeyboardScreen(UiScene& scene);
+void AddBindingScreen(UiScene& scene);
+void AddLegend(UiScene& scene);
 void AddGamepadCursor(UiScene& scene);
 /// What acknowledges an undo or a redo by key.
 void AddCommandBadges(UiScene& scene);

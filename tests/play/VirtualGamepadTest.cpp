@@ -1,0 +1,173 @@
+#include "graph/Graph.h"
+#include "graph/Maker.h"
+#include "input/GamepadScreenCursor.h"
+#include "input/HoverData.h"
+#include "input/MasterClicker.h"
+#include "input/OrbitalCamera.h"
+#include "input/controls/ControlBinding.h"
+#include "persistence/SaveSystem.h"
+#include "play/SdlGame.h"
+#include "support/Menus.h"
+#include "support/TestGame.h"
+
+namespace Isleforge {
+namespace {
+
+constexpr auto south = SDL_CONTROLLER_BUTTON_A, east = SDL_CONTROLLER_BUTTON_B, west = SDL_CONTROLLER_BUTTON_X;
+constexpr auto start = SDL_CONTROLLER_BUTTON_START, down = SDL_CONTROLLER_BUTTON_DPAD_DOWN;
+
+struct VirtualGamepad : SdlGame {
+  VirtualGamepad() { PlugIn(); }
+
+  void PlugIn() {
+    const int device = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX, 0);
+    pad = SDL_JoystickOpen(device);
+    // As a joystick's axis, a trigger rests at its low end.
+    for (const auto trigger : {SDL_CONTROLLER_AXIS_TRIGGERLEFT, SDL_CONTROLLER_AXIS_TRIGGERRIGHT}) {
+      SDL_JoystickSetVirtualAxis(pad, trigger, SDL_JOYSTICK_AXIS_MIN);
+    }
+    Frames(3);
+    ASSERT_EQ(host->input.gamepads.size(), 1u);
+  }
+
+  void Unplug() {
+    for (int device = 0; device < SDL_NumJoysticks(); ++device) {
+      if (SDL_JoystickGetDeviceInstanceID(device) == SDL_JoystickInstanceID(pad)) SDL_JoystickDetachVirtual(device);
+    }
+    SDL_JoystickClose(pad);
+    Frames(3);
+  }
+
+  void Set(SDL_GameControllerButton button, bool held) {
+    SDL_JoystickSetVirtualButton(pad, button, held);
+    Frames(2);
+  }
+
+  void Press(SDL_GameControllerButton button, double seconds = 0) {
+    Set(button, true);
+    Wait(seconds);
+    Set(button, false);
+    Wait(0.3);
+  }
+
+  /// In SDL's sense, where down is positive.
+  void Push(SDL_GameControllerAxis axis, float value, double seconds) {
+    const Sint16 rest = SDL_JoystickGetAxis(pad, axis);
+    SDL_JoystickSetVirtualAxis(pad, axis, static_cast<Sint16>(value * SDL_JOYSTICK_AXIS_MAX));
+    Wait(seconds);
+    SDL_JoystickSetVirtualAxis(pad, axis, rest);
+    Wait(0.3);
+  }
+
+  /// Walks down the open menu to an entry, and presses it.
+  void Choose(UiPath path) {
+    const NavigableButton& entry = *FindUi(path).Get<NavigableButton>();
+    for (int step = 0; step < 40 && !entry.selectedState.targetBool(); ++step) Press(down);
+    ASSERT_TRUE(entry.selectedState.targetBool()) << "out of reach: " << entry.object().name;
+    Press(south);
+  }
+
+  MenuState menus() const { return ui->menuState & ~MenuState::Gamepad; }
+
+  SDL_Joystick* pad = nullptr;
+};
+
+TEST_F(VirtualGamepad, BuildsRemovesPicksOrbitsAndUndoes) {
+  world->Load(SampleText("13-palette"));
+  Settle();
+  const int blocks = VoxelCount();
+  const HoverData& hover = *world->hoverData;
+  OrbitalCamera& camera = *ui->orbitalCamera;
+
+  const float yaw = camera.rotationY, zoom = camera.zoomTarget;
+  Push(SDL_CONTROLLER_AXIS_RIGHTX, 1, 0.5);
+  EXPECT_NEAR(Mod(camera.rotationY - yaw, 1.f), 0.25f, 0.02f);
+  Push(SDL_CONTROLLER_AXIS_RIGHTX, -1, 0.5);
+  Push(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 1, 0.1);
+  EXPECT_LT(camera.zoomTarget, zoom - 0.05f);
+
+  const auto isOnAHouse = [&] { return hover.voxel && hover.voxel->type > VoxelType::Red && hover.voxel->height > 0; };
+  for (int step = 0; step < 30 && !isOnAHouse(); ++step) Push(SDL_CONTROLLER_AXIS_LEFTY, -0.6f, 0.1);
+  ASSERT_TRUE(isOnAHouse());
+  const VoxelType color = hover.voxel->type;
+  Press(west);
+  Press(south);
+  ASSERT_EQ(VoxelCount(), blocks + 1);
+  EXPECT_EQ(world->maker->lastAddedVoxel->type, color);
+  Press(east);
+  EXPECT_EQ(VoxelCount(), blocks);
+  Press(SDL_CONTROLLER_BUTTON_LEFTSHOULDER);
+  EXPECT_EQ(VoxelCount(), blocks + 1);
+  Press(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER);
+  EXPECT_EQ(VoxelCount(), blocks);
+}
+
+TEST_F(VirtualGamepad, WalksTheMenusWithoutTouchingTheTown) {
+  const int blocks = VoxelCount();
+  Press(start);
+  Choose({"Side", "Credits"});
+  EXPECT_EQ(menus(), MenuState::Credits);
+  Press(east);
+  Choose({"Side", "Settings"});
+  Choose({"Settings Menu", "InvertX"});
+  EXPECT_TRUE(world->saveSystem->settingsData.axis.rotationXInverted);
+  for (const char* screen : {"Keyboard", "Controls"}) {
+    Choose({"Settings Menu", screen});
+    EXPECT_EQ(menus(), MenuState::ControlBinding);
+    Choose({screen[0] == 'K' ? "Keyboard Screen" : "Binding Screen", "Reset"});
+    Press(east);
+  }
+  Press(east);
+  EXPECT_EQ(menus(), MenuState::SideMenu);
+  Press(east, 1);
+  EXPECT_EQ(menus(), MenuState::Nothing);
+  EXPECT_EQ(VoxelCount(), blocks);
+
+  const float yaw = ui->orbitalCamera->rotationY;
+  Push(SDL_CONTROLLER_AXIS_RIGHTX, 1, 0.5);
+  EXPECT_NEAR(Mod(ui->orbitalCamera->rotationY - yaw, 1.f), 0.75f, 0.02f);
+}
+
+TEST_F(VirtualGamepad, UnpluggingInAPressLeavesNothingStuck) {
+  Press(SDL_CONTROLLER_BUTTON_LEFTSTICK);
+  Set(south, true);
+  SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_LEFTX, 15000);
+  Wait(0.5);
+  ASSERT_TRUE(ui->gamepadScreenCursor->isAdding);
+  Unplug();
+  const int blocks = VoxelCount();
+  const float2 cursor = ui->gamepadScreenCursor->position();
+  Wait(2);
+  EXPECT_EQ(VoxelCount(), blocks);
+  EXPECT_EQ(ui->gamepadScreenCursor->position(), cursor);
+
+  PlugIn();
+  Press(SDL_CONTROLLER_BUTTON_LEFTSHOULDER);
+  EXPECT_EQ(VoxelCount(), blocks - 1);
+}
+
+TEST_F(VirtualGamepad, UnpluggingEndsListeningAndARebindingOutlastsIt) {
+  const ControlBinding& screen = *FindUi({"Binding Screen"}).Get<ControlBinding>();
+  Press(start);
+  Choose({"Side", "Settings"});
+  Choose({"Settings Menu", "Controls"});
+  Choose({"Binding Screen", "Binding"});
+  Press(SDL_CONTROLLER_BUTTON_LEFTSTICK);
+  Press(south);
+  ASSERT_TRUE(screen.buttonMapState);
+  Unplug();
+  EXPECT_FALSE(screen.buttonMapState);
+
+  PlugIn();
+  Press(east);
+  EXPECT_EQ(menus(), MenuState::Settings);
+  Press(start);
+  const int blocks = VoxelCount();
+  Press(south);
+  EXPECT_EQ(VoxelCount(), blocks);
+  Press(SDL_CONTROLLER_BUTTON_LEFTSTICK);
+  EXPECT_EQ(VoxelCount(), blocks + 1);
+}
+
+}  // namespace
+}  // namespace Isleforge

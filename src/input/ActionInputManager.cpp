@@ -10,11 +10,11 @@
 #include "input/InputModeManager.h"
 #include "input/MasterClicker.h"
 #include "input/OrbitalCamera.h"
+#include "input/controls/ControlLegend.h"
 #include "persistence/SaveSystem.h"
 #include "ui/menus/SideMenu.h"
 #include "world/Pending.h"
 #include "world/WorldMaster.h"
-#include "input/controls/ControlLegend.h"
 
 namespace Isleforge::Ui {
 namespace {

@@ -83,7 +83,9 @@ TEST(KeyboardScreen, HoweverListeningEndsTheMenuKeysComeBack) {
       [&] { game.hands.Tap(Key::F1); },
       [&] { game.hands.Tap(Key::Escape); },
       [&] { game.hands.Tap(Key::Z); },
-      [&] { game.hands.Click(OnScreen(FindUi({"Keyboard Screen", "Redo"}))); },
+      [&] {
+        game.hands.Click(OnScreen(FindUi({"Keyboard Screen", "Redo"})));
+      },
       [&] { game.hands.Tap(GamepadButton::Start); },
   };
   for (const auto& end : endings) {

@@ -58,7 +58,8 @@ void AddTabs(RectTransform& column, ControlBinding& screen) {
 
 /// At the foot of the panel, where it stays in view however the list is scrolled.
 Text& AddStatus(RectTransform& panel) {
-  RectTransform& line = panel.AddChild("Status").SetAnchorMax({1, 0}).SetOffsets({Theme::margin, 10}, {-Theme::margin, 10 + statusHeight});
+  RectTransform& line = panel.AddChild("Status").SetAnchorMax({1, 0}).SetOffsets({Theme::margin, 10},
+                                                                                 {-Theme::margin, 10 + statusHeight});
   Text& status = AddText(line, "", Theme::centered);
   status.onChanged.Add([&status] { status.SetColor(status.text() == "..." ? Theme::wash : Theme::warning); });
   return status;
@@ -76,7 +77,8 @@ void AddBindingScreen(UiScene& scene) {
 
   AddTabs(page.column, screen);
   AddRule(page.column);
-  for (size_t i = 0; i < ControlBinding::maxRowCount; ++i) screen.bindingRowsPool.push_back(&AddBindingRow(page.column));
+  for (size_t i = 0; i < ControlBinding::maxRowCount; ++i)
+    screen.bindingRowsPool.push_back(&AddBindingRow(page.column));
   AddRule(page.column);
   AddMenuButton(page.column, "Reset", "reset", "Controls/Reset", [&screen] { screen.LoadDefaultControls(); });
   screen.statusText = &AddStatus(page.panel);

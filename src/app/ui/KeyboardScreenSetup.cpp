@@ -15,7 +15,8 @@ constexpr float keyRadius = 11;
 constexpr float2 boardSize = float2(7 * pitch, 3 * pitch + 2 * shortRow) + 2 * rim;
 constexpr Color idleKey = Rgb(0x3E5B6C);
 constexpr TextStyle keyName{.size = 26, .alignment = Anchor::center, .minSize = 9};
-constexpr TextStyle keyCaption{.size = 12, .alignment = Anchor::center, .wrap = true, .minSize = 9, .lineSpacing = 1.15f};
+constexpr TextStyle keyCaption{
+    .size = 12, .alignment = Anchor::center, .wrap = true, .minSize = 9, .lineSpacing = 1.15f};
 
 /// Lays the left part of a keyboard out, key by key and row by row.
 class KeyLayer {
@@ -114,7 +115,8 @@ RectTransform& AddBoard(RectTransform& column) {
 }  // namespace
 
 void AddKeyboardScreen(UiScene& scene) {
-  const MenuPage page = AddMenuPage(scene.menus, "Keyboard Screen", "Controls/Keyboard", boardSize.x + 2 * Theme::margin);
+  const MenuPage page =
+      AddMenuPage(scene.menus, "Keyboard Screen", "Controls/Keyboard", boardSize.x + 2 * Theme::margin);
   GenericControlsMenu& menu = page.root.object().Add<GenericControlsMenu>();
   auto& screen = page.root.object().Add<KeyboardAndMouseControlRemap>();
   screen.controlsMenu = &menu;

@@ -23,7 +23,8 @@ constexpr Color recess = Rgb(0xE6DFCE);
 float2 Mirrored(float2 point) { return {-point.x, point.y}; }
 
 Path Body(float2 shift) {
-  const Path half = {{72, 88}, {112, 100}, {188, 98}, {218, 44}, {240, -72}, {232, -142}, {178, -156}, {142, -112}, {116, -76}, {60, -86}};
+  const Path half = {{72, 88},    {112, 100},  {188, 98},   {218, 44},  {240, -72},
+                     {232, -142}, {178, -156}, {142, -112}, {116, -76}, {60, -86}};
   Path outline;
   for (const float2& point : half) outline.push_back(point + shift);
   for (auto point = half.rbegin(); point != half.rend(); ++point) outline.push_back(Mirrored(*point) + shift);
@@ -48,7 +49,8 @@ void DrawGamepad(Drawing& drawing) {
   for (const float2& side : {float2(1, 1), float2(-1, 1)}) {
     const float2 stick = rightStick * side;
     drawing.Fill(Paths::Circle(stick, 37), recess).Fill(Paths::Circle(stick, 27), Theme::ink);
-    drawing.Fill(Paths::Circle(stick, 19), Rgb(0x3E5B6C)).Fill(Paths::RoundedBox(start * side, {28, 15}, 7.5f), Theme::ink);
+    drawing.Fill(Paths::Circle(stick, 19), Rgb(0x3E5B6C))
+        .Fill(Paths::RoundedBox(start * side, {28, 15}, 7.5f), Theme::ink);
   }
   DrawDPad(drawing);
   drawing.Fill(Paths::Circle(faceButtons, 53), recess);
@@ -63,14 +65,18 @@ void AddFaceButton(RectTransform& picture, Drawing& drawing, float2 way, const c
 /// Names what controls do, each at the end of a line that leads from it.
 struct Callouts {
   /// The text goes on in the direction of the line's last stretch.
-  void Add(const Path& line, std::string_view control, std::string_view secondControl = {}, const char* secondTerm = "") {
-    drawing.Line(line, 2, leader).Fill(Paths::Circle(line.front(), 4), leader).Fill(Paths::Circle(line.back(), 3), leader);
+  void Add(const Path& line, std::string_view control, std::string_view secondControl = {},
+           const char* secondTerm = "") {
+    drawing.Line(line, 2, leader)
+        .Fill(Paths::Circle(line.front(), 4), leader)
+        .Fill(Paths::Circle(line.back(), 3), leader);
     const float2 way = Normalized(line.back() - line[line.size() - 2]);
     const float2 center = line.back() + way * (labelSize / 2.f + 10.f * glm::abs(float2(way.x, way.y / 2)));
     TextStyle style{.size = 19, .alignment = {0.5f - way.x / 2, 0.5f}, .minSize = 11};
     AddLabel(center, style, Theme::paper, control, "");
     style.size = 15;
-    if (!secondControl.empty()) AddLabel(center - float2(0, labelSize.y), style, Rgb(0xB4CBD2), secondControl, secondTerm);
+    if (!secondControl.empty())
+      AddLabel(center - float2(0, labelSize.y), style, Rgb(0xB4CBD2), secondControl, secondTerm);
   }
 
   void AddLabel(float2 center, const TextStyle& style, const Color& color, std::string_view control, const char* term) {
@@ -101,9 +107,11 @@ void AddCallouts(Callouts callouts) {
 
   for (const bool left : {true, false}) {
     const float2 side(left ? -1 : 1, 1);
-    callouts.Add({start * side, float2(40, 130) * side, float2(95, 185) * side, float2(95, 196) * side}, left ? "Back" : "Start");
+    callouts.Add({start * side, float2(40, 130) * side, float2(95, 185) * side, float2(95, 196) * side},
+                 left ? "Back" : "Start");
     callouts.Add({rightStick * side, float2(60, -135) * side, float2(100, -175) * side, float2(100, -188) * side},
-                 left ? "Left Stick X" : "Right Stick X", left ? "Left Stick Press" : "Right Stick Press", "Controls/OnPress");
+                 left ? "Left Stick X" : "Right Stick X", left ? "Left Stick Press" : "Right Stick Press",
+                 "Controls/OnPress");
   }
 }
 

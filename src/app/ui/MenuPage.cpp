@@ -16,7 +16,8 @@ RectTransform& AddSelector(RectTransform& content) {
 
 }  // namespace
 
-MenuPage AddMenuPage(RectTransform& parent, std::string name, std::string_view titleTerm, float width, float footerHeight) {
+MenuPage AddMenuPage(RectTransform& parent, std::string name, std::string_view titleTerm, float width,
+                     float footerHeight) {
   RectTransform& root = parent.AddChild(std::move(name));
   root.object().SetActive(false);
   root.object().Add<CanvasGroup>();

@@ -15,7 +15,8 @@ struct MenuPage {
 
 /// Add the menu's own component, an `INavigableMenu`, to `root`. The button named Back and a click beside the panel
 /// close that menu.
-MenuPage AddMenuPage(RectTransform& parent, std::string name, std::string_view titleTerm, float width, float footerHeight = 0);
+MenuPage AddMenuPage(RectTransform& parent, std::string name, std::string_view titleTerm, float width,
+                     float footerHeight = 0);
 
 /// Keeps a panel `width` wide and `extraHeight` higher than `content`, as far as its parent has room, less `margin`.
 void HugContent(RectTransform& panel, RectTransform& content, float width, float extraHeight, float margin);

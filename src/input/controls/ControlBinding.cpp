@@ -22,7 +22,9 @@ constexpr std::string_view possibleBindingCharacters[] = {
 
 }  // namespace
 
-bool ControlBinding::CanKeyBeMapped(std::string_view name) { return std::ranges::count(possibleBindingCharacters, name) > 0; }
+bool ControlBinding::CanKeyBeMapped(std::string_view name) {
+  return std::ranges::count(possibleBindingCharacters, name) > 0;
+}
 
 InputMapping& ControlBinding::mapping() const { return runtime().Service<InputMapping>(); }
 
@@ -147,7 +149,8 @@ bool ControlBinding::OnIsElementAllowed(const Control& control) {
 
 void ControlBinding::OnInputMapped() {
   // A key that a mouse button replaces, or the reverse, is in the other map.
-  for (const ControllerType controller : controllerTypes) master->player->Map(controller, reboundCategory).Delete(replacedId);
+  for (const ControllerType controller : controllerTypes)
+    master->player->Map(controller, reboundCategory).Delete(replacedId);
   StopListening();
   SetRowButtons();
 }

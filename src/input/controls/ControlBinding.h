@@ -12,8 +12,8 @@ class ControlBinding : public ControlsPanel {
  public:
   enum class ControllerTypeGroup { KeyboardAndMouse, Joystick };
 
-  static constexpr std::string_view bindingActions[] = {"Add",        "Remove",  "Color Pick", "Zoom",           "Change State",
-                                                        "Horizontal", "Forward", "Vertical",   "Color Selection"};
+  static constexpr std::string_view bindingActions[] = {
+      "Add", "Remove", "Color Pick", "Zoom", "Change State", "Horizontal", "Forward", "Vertical", "Color Selection"};
   /// An axis has a row as a whole and one for each direction.
   static constexpr size_t maxRowCount = 3 * std::size(bindingActions);
 

@@ -9,7 +9,9 @@ namespace Isleforge::Ui {
 
 void ControlLegend::OnSetup(UiMaster& uiMaster) {
   master = &uiMaster;
-  openState.Subscribe(*object().Get<CanvasGroup>()).SubscribeScale(object(), UpdateState::Axis::XY, 1.05f, 1).SubscribeToTarget(*this);
+  openState.Subscribe(*object().Get<CanvasGroup>())
+      .SubscribeScale(object(), UpdateState::Axis::XY, 1.05f, 1)
+      .SubscribeToTarget(*this);
   master->SubscribeToMenuState([this](MenuState old, MenuState word) {
     constexpr MenuState otherMenus = MenuState::KeyInputBlockingMask & ~MenuState::ControlLegend;
     if (HasAny(old, MenuState::ControlLegend) && HasAny(word, otherMenus)) Close();

@@ -49,7 +49,8 @@ void ControlBindingKey::Match(std::span<const InputAction> actions) {
   inputAction = nullptr;
   for (const InputAction& action : actions) {
     const bool positive = actionName == (action.isAxis ? action.positiveName : action.name);
-    if (action.category != reboundCategory || actionName.empty() || !(positive || actionName == action.negativeName)) continue;
+    if (action.category != reboundCategory || actionName.empty() || !(positive || actionName == action.negativeName))
+      continue;
     inputAction = &action;
     axisRange = positive ? AxisRange::Positive : AxisRange::Negative;
     return;
@@ -82,7 +83,8 @@ std::string BoundActionLabel::FindTerm() const {
     for (const Binding& binding : map.bindings) {
       if (!binding.control.Overlaps(control)) continue;
       const AxisRange half = control.isNegativeHalf() != binding.inverted ? AxisRange::Negative : AxisRange::Positive;
-      return TermFor(mapping.actions()[binding.actionId], binding.control.isAxis() && !control.isAxis() ? half : binding.range);
+      return TermFor(mapping.actions()[binding.actionId],
+                     binding.control.isAxis() && !control.isAxis() ? half : binding.range);
     }
   }
   return {};

@@ -8,7 +8,9 @@ namespace Isleforge::Ui {
 
 void ControlsPanel::OnSetup(UiMaster& uiMaster) {
   master = &uiMaster;
-  openState.Subscribe(*object().Get<CanvasGroup>()).SubscribeScale(object(), UpdateState::Axis::XY, 1.1f, 1).SubscribeToTarget(*this);
+  openState.Subscribe(*object().Get<CanvasGroup>())
+      .SubscribeScale(object(), UpdateState::Axis::XY, 1.1f, 1)
+      .SubscribeToTarget(*this);
   master->AddMenuStateState(openState, menuState);
   UiMaster::AddState(openState);
 }

@@ -52,7 +52,9 @@ void KeyboardScreen::Spotlight(ControlBindingKey& key) {
 
 InputMapping& KeyboardScreen::mapping() const { return runtime().Service<InputMapping>(); }
 
-ControllerMap& KeyboardScreen::keyboardMap() const { return master->player->Map(ControllerType::Keyboard, reboundCategory); }
+ControllerMap& KeyboardScreen::keyboardMap() const {
+  return master->player->Map(ControllerType::Keyboard, reboundCategory);
+}
 
 bool KeyboardAndMouseControlRemap::CanKeyBeMapped(std::string_view name) {
   return std::ranges::count(possibleBindingCharacters, name) > 0;
@@ -91,7 +93,8 @@ void KeyboardAndMouseControlRemap::RefreshControls() {
   for (ControlBindingKey* key : controlBindingKeys) {
     if (!key->inputAction) continue;
     const Binding* binding = key->Show(keyboardMap());
-    key->SetOnClickListener(binding ? binding->id : -1, [this](ControlBindingKey& clicked) { OnInputFieldClicked(clicked); });
+    key->SetOnClickListener(binding ? binding->id : -1,
+                            [this](ControlBindingKey& clicked) { OnInputFieldClicked(clicked); });
   }
 }
 

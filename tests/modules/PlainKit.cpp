@@ -17,7 +17,8 @@ SideProfile PlainSides(const ByteQube& key) {
   SideProfile sides{.v4 = idOf({0, 1, 2, 3}), .v5 = idOf({4, 5, 6, 7})};
   for (int side = 0; side < 4; ++side) {
     const int next = (side + 1) % 4;
-    sides = With(sides, side, idOf({side, next, side + 4, next + 4}));
+    const uint16_t id = idOf({side, next, side + 4, next + 4});
+    sides.Set(side, id, id);
   }
   return sides;
 }

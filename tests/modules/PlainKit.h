@@ -38,10 +38,4 @@ class PlainKitGame : public TestGame {
   void Describe(BaseModule& module, const SideProfile& sides, int16_t cost);
 };
 
-/// `sides` with another id on one face.
-inline SideProfile With(SideProfile sides, int face, uint16_t id) {
-  sides.Set(face, id, id);
-  return sides;
-}
-
 }  // namespace Isleforge

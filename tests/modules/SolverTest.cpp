@@ -13,7 +13,6 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 constexpr uint16_t post = 7, rail = 8;
-constexpr int below = Qube::faceBelow, above = Qube::faceAbove;
 
 std::vector<OrientedModule> ListOf(const Qube& qube) {
   std::vector<OrientedModule> list;
@@ -47,14 +46,14 @@ TEST_F(Solver, RanksCandidatesAndKeepsTheCheapestOfAlikeOnes) {
   Stack({1});
   const OrientedModule dear = NewModule({}, 9), cheap = NewModule({}, 5), cheapest = NewModule({.v4 = post}, 1);
   OffersFor(Cell(2)) = {dear, cheap, dear, NewModule({.v5 = post}, 0), cheapest};
-  EXPECT_EQ(FillAlone(Cell(2)), 1 << below);
+  EXPECT_EQ(FillAlone(Cell(2)), 1 << Qube::faceBelow);
   EXPECT_THAT(ListOf(Cell(2)), ElementsAre(cheapest, cheap));
 }
 
 TEST_F(Solver, ARejectedCandidateHidesNoVariation) {
   Stack({1});
   OffersFor(Cell(2)) = {NewModule({}, 0), NewModule({.v4 = post, .v5 = post}, 0), NewModule({.v4 = post}, 0)};
-  EXPECT_EQ(FillAlone(Cell(2)), 1 << below);
+  EXPECT_EQ(FillAlone(Cell(2)), 1 << Qube::faceBelow);
 }
 
 TEST_F(Solver, ReportsACellThatNothingFitsAndNeverTakesItsLast) {
@@ -119,14 +118,28 @@ TEST_F(Solver, OfOverlappingDecorationsTheCheaperStays) {
 
 TEST_F(Solver, ADecorationStandsOnlyWhereItCanGoOn) {
   Stack({1});
-  ModuleOf(Cell(2)).decorModules = {NewDecor(With({}, above, rail), 0), NewDecor(With({}, below, rail), 0)};
+  ModuleOf(Cell(2)).decorModules = {NewDecor({.v5 = rail}, 0), NewDecor({.v4 = rail}, 0)};
   Solve({&Cell(2)});
   EXPECT_EQ(ListOf(Cell(2)).size(), 1u);
 
-  ModuleOf(Cell(1)).decorModules = {NewDecor(With({}, above, rail), 0)};
+  ModuleOf(Cell(1)).decorModules = {NewDecor({.v5 = rail}, 0)};
   Solve({&Cell(2)});
   EXPECT_EQ(ListOf(Cell(1)).size(), 2u);
   EXPECT_EQ(ListOf(Cell(2)).size(), 2u);
+  EXPECT_THAT(CheckTownAtRest(world), IsEmpty());
+}
+
+TEST_F(Solver, ASettledCellStopsShowingADecorationThatItLoses) {
+  Stack({1, 2});
+  ModuleOf(Cell(3)).decorModules = {NewDecor({.v4 = rail}, 0)};
+  ModuleOf(Cell(2)).decorModules = {NewDecor({.v4 = rail, .v5 = rail}, 0)};
+  ModuleOf(Cell(1)).decorModules = {NewDecor({.v5 = rail}, 0)};
+  Solve({&Cell(1), &Cell(2), &Cell(3)});
+  ASSERT_EQ(ListOf(Cell(1)).size(), 2u);
+
+  ModuleOf(Cell(3)).decorModules = {NewDecor({}, 0)};
+  Solve({&Cell(3)});
+  EXPECT_EQ(ListOf(Cell(1)).size(), 1u);
   EXPECT_THAT(CheckTownAtRest(world), IsEmpty());
 }
 

@@ -4,6 +4,87 @@
 #include <stdexcept>
 
 namespace Isleforge::Kit {
+namespace {
+
+using Kind = Site::Kind;
+using Ground = Site::Ground;
+
+/// An anchor's x axis points into its wall.
+constexpr PropList::Pose turnedAbout{.yaw = 180};
+
+bool IsWalkable(Ground ground) {
+  return ground == Ground::Paving || ground == Ground::Garden || ground == Ground::Terrace;
+}
+
+const char* WindowFor(Ground ground) {
+  switch (ground) {
+    case Ground::Air: return "upperWindow";
+    case Ground::Paving: return "streetWindow";
+    case Ground::Roof: return "highWindow";
+    default: return "window";
+  }
+}
+
+void DressWall(const Site& site, PropList& props) {
+  props.Add(WindowFor(site.ground), site);
+  if (IsWalkable(site.ground)) props.Add("door", site);
+  if (site.ground == Ground::Ledge) props.Add("waterDoor", site);
+  if (site.ground == Ground::Air) props.Add("washingAnchor", site, turnedAbout);
+}
+
+void DressJoint(const Site& site, PropList& props) {
+  if (site.ground == Ground::Paving) props.Add("wallLamp", site);
+  if (site.ground == Ground::Paving || site.ground == Ground::Ledge) props.Add("buntingAnchor", site, turnedAbout);
+}
+
+void DressFloor(const Site& site, PropList& props) {
+  constexpr PropList::Pose againstWall{.offset = {0, 0, -32}};
+  if (site.ground == Ground::Garden) {
+    props.Add("flowerBed", site);
+    if (site.byWall) props.Add("bush", site, {.offset = {0, 0, -16}});
+  } else if (site.ground == Ground::Terrace) {
+    for (const char* name : {"terraceBench", "pots"})
+      props.Add(name, site, site.byWall ? againstWall : PropList::Pose());
+  } else if (site.byWall) {
+    for (const char* name : {"bench", "cargo", "pots"}) props.Add(name, site, againstWall);
+  }
+}
+
+void DressQuayEdge(const Site& site, PropList& props) {
+  for (const char* name : {"railPerches", "mooringRing", "lifebuoy"}) props.Add(name, site);
+  props.Add("streetLamp", site, {.offset = {0, 0, -4}});
+  props.Add("bench", site, {.offset = {0, 0, -28}});
+}
+
+void Dress(const Site& site, PropList& props) {
+  switch (site.kind) {
+    case Kind::Wall: return DressWall(site, props);
+    case Kind::WallJoint: return DressJoint(site, props);
+    case Kind::WallCorner:
+      if (site.groundFloor) props.Add("footing", site);
+      return;
+    case Kind::Springing: return props.Add("springing", site);
+    case Kind::Gable:
+      if (site.ground != Ground::Roof) props.Add("atticWindow", site);
+      return;
+    case Kind::Dormer: return props.Add("dormerWindow", site);
+    case Kind::Ridge: return props.Add("ridgePerches", site);
+    case Kind::Slope: return props.Add("chimney", site);
+    case Kind::Apex:
+      for (const char* name : {"finial", "vane", "beacon"}) props.Add(name, site);
+      return;
+    case Kind::Floor: return DressFloor(site, props);
+    case Kind::FloorCenter:
+      if (site.ground != Ground::Paving) props.Add(site.ground == Ground::Garden ? "tree" : "cafeTable", site);
+      return;
+    case Kind::QuayEdge: return DressQuayEdge(site, props);
+    case Kind::Perch: return props.Add("perch", site);
+    case Kind::Ceiling: return props.Add("hangingLamp", site);
+    case Kind::Unpropped: return props.Add("propeller", site);
+  }
+}
+
+}  // namespace
 
 void PropList::Add(std::string_view name, const Site& site, const Pose& pose) {
   const float3 along(site.facing.z, 0, -site.facing.x);
@@ -15,14 +96,15 @@ void PropList::Add(std::string_view name, const Site& site, const Pose& pose) {
   PropPlacement& placement = placements.emplace_back();
   placement.pos = SbyteFloat3(raw);
   placement.scale = ByteFloat3(float3(pose.scale / 2));
-  // The prop placer turns a prop's +z toward its placement's −z.
-  placement.SetRotation({0, std::atan2(-site.facing.x, -site.facing.z) * radToDeg + pose.yaw, 0});
+  placement.SetRotation({0, std::atan2(-site.facing.z, site.facing.x) * radToDeg + pose.yaw, 0});
   placement.corner = site.corner;
   placement.prioAdd = pose.prioAdd;
   placement.propIndex = std::ranges::find(names, name) - names.begin();
   if (placement.propIndex == names.size()) names.emplace_back(name);
 }
 
-void PlaceProps(std::span<const Site>, PropList&) {}
+void PlaceProps(std::span<const Site> sites, PropList& props) {
+  for (const Site& site : sites) Dress(site, props);
+}
 
 }  // namespace Isleforge::Kit

@@ -23,7 +23,7 @@ class PropList {
   /// `names` is the library's list of prop names, which grows as new ones are used.
   explicit PropList(std::vector<std::string>& names) : names(names) {}
 
-  /// Places the named template with its +z the way the site faces, in the colour of the site's block.
+  /// Places the named template with its +x the way the site faces, in the colour of the site's block.
   void Add(std::string_view name, const Site& site, const Pose& pose);
   void Add(std::string_view name, const Site& site) { Add(name, site, Pose()); }
 

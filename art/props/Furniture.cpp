@@ -1,0 +1,103 @@
+#include "art/props/Pieces.h"
+
+namespace Isleforge::PropArt {
+namespace {
+
+using namespace Paints;
+using enum Shape::Shading;
+
+Shape Bench(Paint paint) {
+  constexpr float halfLength = 42, seat = 28;
+  Shape shape;
+  shape.Box(paint, {-12, seat - 5, -halfLength}, {14, seat, halfLength});
+  for (const float y : {seat + 8, seat + 21}) shape.Box(paint, {-16, y, -halfLength}, {-12, y + 9, halfLength});
+  for (const float z : {-halfLength + 8, halfLength - 8}) {
+    shape.Rod(iron, {10, 0, z}, {10, seat - 2, z}, 3.2f).Rod(iron, {-13, 0, z}, {-18, seat + 28, z}, 3.2f);
+  }
+  return shape;
+}
+
+Shape Barrel() {
+  Shape shape;
+  shape.Lathe(wood, float3(0), 7, {{15, 0}, {19, 15}, {19, 31}, {15, 46}}, Smooth);
+  for (const float y : {12, 30}) shape.Lathe(iron, float3(0), 7, {{19.6f, y}, {19.6f, y + 4}}, Smooth);
+  return shape.Lathe(plank, float3(0), 7, {{15, 46}, {0, 46}});
+}
+
+Shape Crate() {
+  constexpr float half = 18;
+  Shape face, shape;
+  face.Panel(wood, Rectangle(half - 5, 5, 2 * half - 5), half + 0.8f);
+  face.Panel(plank, {{-half + 2, 6}, {-half + 6, 2}, {half - 2, 2 * half - 6}, {half - 6, 2 * half - 2}}, half + 1.6f);
+  for (const float turn : {0, 90, 180, 270}) shape.Add(face, float3(0), {0, turn, 0});
+  return shape.Box(plank, {-half, 0, -half}, {half, 2 * half, half});
+}
+
+Part::Style Cargo() {
+  return {Shape().Add(Barrel(), {0, 0, -19}).Add(Barrel(), {4, 0, 20}, float3(0), float3(0.85f)),
+          Shape().Add(Crate(), {0, 0, -19}, {0, 8, 0}).Add(Barrel(), {2, 0, 22}),
+          Shape()
+              .Add(Crate(), {0, 0, -20})
+              .Add(Crate(), {2, 0, 20}, {0, -9, 0})
+              .Add(Crate(), {0, 36, -4}, {0, 20, 0}, float3(0.8f))};
+}
+
+Shape Pots(Paint first, Paint second) {
+  return Shape().Add(PottedPlant(first), {0, 0, -14}).Add(PottedPlant(second), {6, 0, 18}, {0, 70, 0}, float3(0.75f));
+}
+
+Shape CafeTable(Paint stripe) {
+  constexpr int panels = 8;
+  constexpr float reach = 62, rim = 112, peak = 138;
+  Shape shape;
+  shape.Rod(wood, float3(0), {0, peak + 6, 0}, 2.8f).Lathe(white, float3(0), 8, {{24, 38}, {24, 42}, {0, 42}});
+  for (const float z : {-40, 40}) shape.Lathe(plank, {0, 0, z}, 5, {{7, 0}, {7, 20}, {12, 21}, {12, 25}, {0, 25}});
+  for (int i = 0; i < panels; ++i) {
+    const auto edge = [i](int onward) {
+      return AngleAxis(360.f * (i + onward) / panels, Axis::up) * float3(reach, rim, 0);
+    };
+    shape.Sheet(i % 2 ? white : stripe, {edge(0), edge(1), {0, peak, 0}});
+  }
+  return shape;
+}
+
+/// Hangs from the origin, against a wall.
+Shape Ring(float radius, float thickness, Paint first, Paint second) {
+  const Outline hoop = Circle(radius, -radius, 8);
+  Shape shape;
+  for (size_t i = 0; i < hoop.size(); ++i) {
+    const float2 from = hoop[i], to = hoop[(i + 1) % hoop.size()], lap = (to - from) * 0.12f;
+    shape.Rod(i % 2 ? first : second, {0, from.y - lap.y, from.x - lap.x}, {0, to.y + lap.y, to.x + lap.x}, thickness,
+              4);
+  }
+  return shape;
+}
+
+Part Loose(const char* name, float chance, float halfDepth, float halfLength) {
+  return Part(name)
+      .Ranked(Rank::Sometimes(chance), Sound::Prop)
+      .Fills(Layer::Object, {-halfDepth, 0, -halfLength}, {halfDepth, 55, halfLength});
+}
+
+}  // namespace
+
+void AddFurniture(Catalogue& catalogue) {
+  const Part::Style benches{Bench(plank), Bench(green), Bench(white)};
+  const Part::Style pots{Pots(poppy, leaf), Pots(darkLeaf, rose), Pots(butter, lilac), PottedPlant(darkLeaf)};
+  catalogue.Add(Loose("bench", 0.13f, 18, 44).ShowsOneOf(benches));
+  catalogue.Add(Loose("terraceBench", 0.25f, 18, 44).ShowsOneOf(benches));
+  catalogue.Add(Loose("cargo", 0.12f, 22, 40).ShowsOneOf(Cargo()).Varies(0.1f, 8));
+  catalogue.Add(Loose("pots", 0.25f, 18, 30).ShowsOneOf(pots).Varies(0.15f, 20));
+  catalogue.Add(Loose("cafeTable", 0.16f, 56, 56)
+                    .ShowsOneOf({CafeTable(poppy), CafeTable(sky), CafeTable(butter)})
+                    .Varies(0, 180));
+
+  // These two are placed from the paving's edge, and hang beyond it.
+  catalogue.Add(
+      Part("mooringRing").Ranked(Rank::Sometimes(0.22f)).Shows(Shape().Add(Ring(12, 2.8f, iron, iron), {40, -52, 0})));
+  catalogue.Add(Part("lifebuoy")
+                    .Ranked(Rank::Sometimes(0.06f), Sound::Prop)
+                    .Shows(Shape().Add(Ring(16, 6, white, poppy), {35, 54, 0})));
+}
+
+}  // namespace Isleforge::PropArt

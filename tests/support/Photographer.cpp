@@ -1,15 +1,21 @@
 #include "support/Photographer.h"
 
+#include <numeric>
+
 #include "engine/canvas/Canvas.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Renderer.h"
 #include "graph/Graph.h"
 #include "input/OrbitalCamera.h"
 #include "modules/look/ShadowBaker.h"
+#include "world/LayerMaster.h"
 
 namespace Isleforge {
 namespace {
 
 constexpr float roofHeight = 1.1f;
+constexpr float lowPitch = 20;
+constexpr float nookRadius = 2.8f;
 constexpr float screenShare = 0.86f;
 
 /// The box round the points as a camera with that rotation sees it.
@@ -43,6 +49,7 @@ Rect ViewportRect(const std::vector<float3>& blocks, const Camera& cam) {
 Photographer::Photographer(TestGame& game) : game(game) {
   game.world.uiMaster->object().Get<Canvas>()->SetEnabled(false);
   game.runtime.Service<Renderer>().quality.lavish = true;
+  game.RunUntil([&] { return game.world.uiMaster->orbitalCamera->cam->live(); });
 }
 
 float Photographer::BroadsideYaw() const {
@@ -80,10 +87,28 @@ void Photographer::FrameFront(float yaw, float pitch) {
   const std::vector<float3> blocks = BlockPositions();
   const Quaternion rotation = Euler(0, yaw, 0);
   const Bounds box = SeenBox(blocks, rotation);
-  const float3 front = rotation * float3(box.center().x, 1.5f, box.min.z);
+  const float3 front = rotation * float3(box.center().x, 2, box.min.z);
   const auto distance = [&](float3 block) { return glm::distance(block, front) + (block.y < 1 ? 100 : 0); };
   const auto nearest = std::ranges::min_element(blocks, {}, distance);
-  Aim(nearest == blocks.end() ? front : *nearest + 0.2f * Axis::up, yaw, pitch, 2 + box.extents().x * 0.12f);
+  Aim(nearest == blocks.end() ? front : *nearest + 0.2f * Axis::up, yaw, pitch, 2.1f + box.extents().x * 0.1f);
+}
+
+std::optional<float> Photographer::FrameNook() {
+  const std::vector<float3> spots = SecludedSpots();
+  if (spots.empty()) return {};
+  const float3 middle = std::accumulate(spots.begin(), spots.end(), float3(0)) / float(spots.size());
+  if (std::ranges::any_of(spots, [&](float3 spot) { return glm::distance(spot, middle) > nookRadius; })) return {};
+
+  // The lowest view that shows nearly all of it.
+  for (float pitch = lowPitch; pitch < OrbitalCamera::maxAngle; pitch += 12) {
+    for (float yaw = 0; yaw < 360; yaw += 5) {
+      const auto seen = std::ranges::count_if(spots, [&](float3 spot) { return IsSeenFrom(spot, yaw, pitch); });
+      if (seen * 5 < std::ssize(spots) * 4) continue;
+      Aim(middle + Axis::up * 0.7f, yaw, pitch, nookRadius);
+      return yaw;
+    }
+  }
+  return {};
 }
 
 void Photographer::SetSun(float azimuth, float height) {
@@ -102,6 +127,24 @@ std::vector<float3> Photographer::BlockPositions() const {
     for (const Voxel& voxel : corner.voxels()) positions.push_back(voxel.object().position());
   }
   return positions;
+}
+
+bool Photographer::IsSeenFrom(float3 point, float yaw, float pitch) const {
+  const Ray toCamera{point, Euler(pitch, yaw, 0) * -Axis::forward};
+  return !game.runtime.Service<Physics>().Raycast(toCamera, 100, LayerMaster::voxelMask);
+}
+
+/// Points just above the open ground that is hidden from most sides.
+std::vector<float3> Photographer::SecludedSpots() const {
+  std::vector<float3> spots;
+  for (const Corner& corner : game.world.graph->corners()) {
+    if (corner.voxels().size() != 1 || corner.voxels().back().height != 0) continue;
+    const float3 spot = corner.object().position() + Axis::up * 0.85f;
+    int openSides = 0;
+    for (int side = 0; side < 24; ++side) openSides += IsSeenFrom(spot, side * 15, lowPitch);
+    if (openSides <= 5) spots.push_back(spot);
+  }
+  return spots;
 }
 
 void Photographer::Aim(float3 pivot, float yaw, float pitch, float halfHeight) {

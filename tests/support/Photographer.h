@@ -17,6 +17,8 @@ class Photographer {
   void FrameTown(float yaw, float pitch);
   /// Zooms right in on the buildings nearest to the camera.
   void FrameFront(float yaw, float pitch);
+  /// Looks into the town's courtyard or lane, and gives the yaw that it chose; nothing unless there is just one such.
+  std::optional<float> FrameNook();
   /// `azimuth` is where the light goes to, measured like a yaw. A `height` of 0 is night, and 1 noon.
   void SetSun(float azimuth, float height);
 
@@ -25,6 +27,8 @@ class Photographer {
 
  private:
   std::vector<float3> BlockPositions() const;
+  bool IsSeenFrom(float3 point, float yaw, float pitch) const;
+  std::vector<float3> SecludedSpots() const;
   void Aim(float3 pivot, float yaw, float pitch, float halfHeight);
 
   TestGame& game;

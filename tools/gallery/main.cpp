@@ -10,9 +10,9 @@ namespace {
 
 // The town is seen a little from the side, with the sun over the other shoulder.
 constexpr float viewTurn = 28, closeViewTurn = -24;
-constexpr float viewPitch = 27, closeViewPitch = 19;
+constexpr float viewPitch = 29, closeViewPitch = 19;
 constexpr float sunTurn = 52;
-constexpr float daySunHeight = 0.4f, closeSunHeight = 0.3f;
+constexpr float daySunHeight = 0.4f, closeSunHeight = 0.3f, nookSunHeight = 0.6f;
 constexpr double settleSeconds = 2;
 
 void LoadTown(TestGame& game, const std::filesystem::path& file) {
@@ -31,8 +31,9 @@ void Portray(TestGame& game, const std::filesystem::path& file, const std::files
   };
 
   const float yaw = photographer.BroadsideYaw();
-  photographer.FrameFront(yaw + closeViewTurn, closeViewPitch);
-  photographer.SetSun(yaw + closeViewTurn + sunTurn, closeSunHeight);
+  const std::optional<float> nookYaw = photographer.FrameNook();
+  if (!nookYaw) photographer.FrameFront(yaw + closeViewTurn, closeViewPitch);
+  photographer.SetSun(nookYaw.value_or(yaw + closeViewTurn) + sunTurn, nookYaw ? nookSunHeight : closeSunHeight);
   save("close");
   photographer.FrameTown(yaw + viewTurn, viewPitch);
   photographer.SetSun(yaw + viewTurn - sunTurn, daySunHeight);

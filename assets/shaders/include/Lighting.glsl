@@ -23,6 +23,8 @@ vec3 LightAt(vec3 world, vec3 normal) {
   vec3 built = BuiltAround(world + normal * 0.5);
   float open = (1.0 - 0.75 * saturate(built.r)) * (1.0 - 0.62 * saturate(built.g * 1.25 - 0.08));
 
+  open = mix(open, 1.0, 0.4 * (1.0 - smoothstep(0.2, 0.7, world.y)));  // The water lights the foot of the quay.
+
   float facing = saturate(dot(normal, -_SunDir));
   float sun = facing * (1.45 - 0.45 * facing) * SunVisibility(world, normal, 0.028);
 
@@ -31,13 +33,14 @@ vec3 LightAt(vec3 world, vec3 normal) {
   float night = Night();
   vec2 sunward = -_SunDir.xz / max(length(_SunDir.xz), 0.2);
   float side = dot(normal.xz, vec2(sunward.y, -sunward.x));
-  vec3 sky = ToLinear(_ShadowColor) * (0.86 + (0.06 + 0.3 * night) * normal.y + (0.15 + 0.15 * night) * side);
-  vec3 bounce = ToLinear(_SunColor) * (0.09 - 0.07 * normal.y + 0.13 * saturate(-dot(normal.xz, sunward)));
+  vec3 sky = ToLinear(_ShadowColor) * (0.79 + 0.25 * night + (0.02 + 0.35 * night) * normal.y + (0.15 + 0.15 * night) * side);
+  float away = saturate(-dot(normal.xz, sunward));
+  vec3 bounce = ToLinear(_SunColor) * (0.1 - 0.07 * normal.y + 0.27 * away * away);
 
   // Lamplight gathers in the lanes.
   float lane = smoothstep(0.05, 0.6, built.g) * smoothstep(0.6, 0.8, world.y) / (1.0 + 0.25 * world.y * world.y);
   vec3 lamps = lampLight * saturate(_Lamp.x) * 0.55 * lane;
-  return sky * open + bounce * sqrt(open) + ToLinear(_SunColor) * sun * (0.6 + 0.3 * open) + lamps;
+  return sky * open + bounce * sqrt(open) + ToLinear(_SunColor) * sun * (0.7 + 0.3 * open) + lamps;
 }
 
 // The colour on screen of a surface painted `albedo`, which gives off the light `glow`.

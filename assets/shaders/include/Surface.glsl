@@ -28,7 +28,7 @@ const vec4 bonds[14] = vec4[](
 
 // How dark the joints are, how much the pieces differ, how strong the large blotches are, and the fine grain.
 const vec4 finishes[14] = vec4[](
-    vec4(0, 0, 0.05, 0.025),
+    vec4(0, 0, 0.04, 0.03),
     vec4(0.26, 0.085, 0.07, 0.02),
     vec4(0.1, 0.03, 0.04, 0.02),
     vec4(0, 0, 0.04, 0.02),
@@ -69,10 +69,9 @@ Surface SurfaceAt(vec2 uv) {
 }
 
 #ifdef FRAGMENT
-// From -1 to 1: quite different a few centimetres on, yet smooth, so that a small error in `p` does not show.
-vec2 Scatter(vec3 p) {
-  vec3 wave = sin(vec3(dot(p, vec3(21.3, 37.1, 9.7)), dot(p, vec3(-11.9, 23.3, 27.7)), dot(p, vec3(7.1, -13.7, 5.3))));
-  return vec2(wave.x * wave.y + 0.4 * wave.z, wave.y * wave.z);
+// Coordinates in the plane of the two axes that a surface lies most nearly along.
+vec2 Flattened(vec3 world, vec3 normal) {
+  return abs(normal.y) > 0.5 ? world.xz : abs(normal.x) > abs(normal.z) ? world.zy : world.xy;
 }
 
 // The world position `ahead` pattern units away along the surface.
@@ -84,7 +83,7 @@ vec3 AlongSurface(vec3 world, vec2 pattern, vec2 ahead) {
 }
 
 // Joints, overlaps and the tint of each piece, as a factor. They fade out as they become too small to see.
-vec3 Bond(vec2 pattern, vec3 world, vec4 bond, vec4 finish) {
+vec3 Bond(vec2 pattern, vec3 world, vec3 normal, vec4 bond, vec4 finish) {
   vec2 grid = pattern * bond.xy;
   float pixel = max(length(vec2(dFdx(pattern.x), dFdy(pattern.x))), length(vec2(dFdx(pattern.y), dFdy(pattern.y)))) + 1e-5;
   float shift = mod(floor(grid.y), 2.0) * bond.z;
@@ -99,17 +98,18 @@ vec3 Bond(vec2 pattern, vec3 world, vec4 bond, vec4 finish) {
 
   float rowsSeen = 1.0 - smoothstep(0.25, 0.6, pixel * max(bond.x, bond.y));
   float relief = -inPiece.y * bond.w * 0.2 - joint * finish.x + 0.2 * finish.x;
-  vec2 tint = Scatter(AlongSurface(world, pattern, -inPiece / max(bond.xy, 1.0))) * finish.y;
+  vec3 middle = AlongSurface(world, pattern, -inPiece / max(bond.xy, 1.0));
+  vec2 tint = (Noise(Flattened(middle, normal) * vec2(9.1, 13.7)).xy - 0.5) * 2.6 * finish.y;
   return 1.0 + (relief + tint.x + tint.y * vec3(0.3, 0, -0.5)) * rowsSeen;
 }
 
 vec3 Painted(Surface surface, vec2 uv, vec3 world, vec3 normal) {
   vec4 finish = finishes[surface.kind];
   vec2 pattern = (uv * 1024.0 - surface.patchOrigin - 18.0) / 40.0;
-  vec2 plane = abs(normal.y) > 0.5 ? world.xz : vec2(world.x + world.z * 0.83, world.y * 0.8 + world.z * 0.4);
+  vec2 plane = Flattened(world, normal);
   vec2 blotch = Noise(plane * 2.3).xy - 0.5;
   float grain = (Noise(plane * 31.0).z - 0.5) * (1.0 - smoothstep(0.012, 0.04, length(fwidth(plane))));
   vec3 wear = 1.0 + (blotch.x + blotch.y * vec3(0.5, 0.2, -0.4)) * finish.z + grain * finish.w;
-  return surface.color * Bond(pattern, world, bonds[surface.kind], finish) * wear;
+  return surface.color * Bond(pattern, world, normal, bonds[surface.kind], finish) * wear;
 }
 #endif

@@ -29,7 +29,7 @@ float Line(vec2 away, vec2 pixel) {
 
 void main() {
   vec2 pixel = vec2(length(vec2(dFdx(mark.x), dFdy(mark.x))), length(vec2(dFdx(mark.y), dFdy(mark.y)))) + 1e-6;
-  float ink = max(Line(abs(mark), pixel) * _ShowGrid.x * 0.3, Line(1.0 - abs(mark), pixel) * _ShowGrid.y * 0.16);
+  float ink = max(Line(abs(mark), pixel) * _ShowGrid.x * 0.36, Line(1.0 - abs(mark), pixel) * _ShowGrid.y * 0.26);
   fragColor = vec4(mix(_BgColor, vec3(1), 0.4), 1) * ink * strength;
 }
 #endif

@@ -75,7 +75,7 @@ void Renderer::Gather(const View& view) {
 
     float distance = TransformPoint(view.pass.worldToView, box.center()).z;
     if (!std::isfinite(distance)) distance = 0;
-    const float rank = queue >= RenderQueue::transparent ? -distance : view.sortOpaqueByDistance ? distance : 0;
+    const float rank = shader.state().blend != BlendMode::Off ? -distance : view.sortOpaqueByDistance ? distance : 0;
     call.shader = view.replacement;
     order.push_back({queue, rank, visible.size()});
     visible.push_back(call);

@@ -7,7 +7,7 @@
 
 namespace Engine {
 
-/// Meshes are drawn in ascending order of queue; from `transparent` on, the farthest first within one queue.
+/// Meshes are drawn in ascending order of queue; within one, those that blend are drawn the farthest first.
 namespace RenderQueue {
 inline constexpr int background = 1000;
 inline constexpr int opaque = 2000;

@@ -107,18 +107,16 @@ void DrawDevices(IconSet& icons) {
                      Disc({17.3f, 9.5f}, 1.1f);
 }
 
-/// The roofs of the logo's houses, each standing on y = 22 from x = 2 to 22.
+/// The roofs of the logo's houses. Each stands on y = 22, over walls from x = 2 to 22.
 void DrawRoofs(IconSet& icons) {
-  const Shape eaves = Box({2, 20}, {22, 30}, 0);
-  const Shape gable = Polygon({{1, 20.5f}, {12, 9.5f}, {23, 20.5f}}, 0.7f);
-  icons["roof-gable"] = gable + Box({16, 10}, {19, 20}, 0.5f) + eaves;
-  icons["roof-spire"] = Polygon({{1.2f, 20.5f}, {7.5f, 14.5f}, {12, 1}, {16.5f, 14.5f}, {22.8f, 20.5f}}, 0.6f) + eaves;
-  icons["roof-hip"] =
-      Polygon({{1, 20.5f}, {6, 13.5f}, {18, 13.5f}, {23, 20.5f}}, 0.7f) + Box({7, 10}, {10, 15}, 0.5f) + eaves;
-  icons["roof-steps"] =
-      Box({5.3f, 16}, {18.7f, 24}, 0.7f) + Box({8.7f, 12}, {15.3f, 24}, 0.7f) + Box({2, 20}, {22, 30}, 0.7f);
-  icons["roof-dome"] =
-      Disc({12, 20}, 8.5f) + Line({{12, 7.5f}, {12, 12}}, 1.2f) + Box({1, 19.5f}, {23, 21.3f}, 0.8f) + eaves;
+  constexpr float rounding = 0.7f;
+  const float2 left{1.6f, 22}, right{22.4f, 22};
+  icons["roof-gable"] = Polygon({left, {12, 11.5f}, right}, rounding) + Box({16, 12}, {19, 20}, 0.5f);
+  icons["roof-spire"] = Polygon({left, {7.5f, 16}, {12, 2}, {16.5f, 16}, right}, rounding);
+  icons["roof-hip"] = Polygon({left, {6, 15.5f}, {18, 15.5f}, right}, rounding) + Box({7, 12}, {10, 17}, 0.5f);
+  icons["roof-steep"] = Polygon({left, {5.5f, 14}, {12, 10}, {18.5f, 14}, right}, rounding);
+  icons["roof-dome"] = Polygon(Arc({12, 22}, 8.3f, 180, 360)) + Line({{12, 10}, {12, 14}}, 1) + Disc({12, 9.5f}, 1.1f) +
+                       Line({left, right}, 2 * rounding);
   icons["wave"] = Line(Arc({7, 10}, {5, 3.5f}, 160, 20) + Arc({16.4f, 10}, {5, 3.5f}, 160, 20), 1.3f);
 }
 

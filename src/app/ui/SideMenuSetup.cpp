@@ -102,7 +102,7 @@ void AddSideMenu(UiScene& scene) {
       root.AddChild("Sliding").SetAnchors(Anchor::bottomRight, Anchor::topRight).SetPivot(Anchor::right);
   menu.sideTransform = &panel;
   const auto leaveRoomForTab = [&root, &panel] {
-    panel.SetWidth(std::min(sheetWidth + edgeGap, root.size().x - tabReach));
+    panel.SetWidth(std::min(sheetWidth + edgeGap, root.size().x - tabReach - Theme::gap));
   };
   root.onResized.Add(leaveRoomForTab);
   leaveRoomForTab();

@@ -166,7 +166,7 @@ TickRow AddTickRow(RectTransform& column, std::string name, std::string_view ico
 
   RectTransform& box =
       button.rectTransform().AddChild("Box").Pin(Anchor::right, float2(tickBoxSize), {-captionInset, 0});
-  MakeRounded(box, Theme::wash, radius);
+  MakeRounded(box, Color(float3(Theme::ink), 0.45f), radius).object().Get<DistanceFieldSettings>()->SetFill(0.1f);
   RectTransform& tick = box.AddChild("Tick");
   MakeRounded(tick, Theme::ink, radius);
   AddIcon(tick, "tick", 22, Theme::paper);

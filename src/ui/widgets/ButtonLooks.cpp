@@ -62,13 +62,27 @@ void DisableableButton::Show(float amount) {
   if (background) background->SetColor(Lerp(bgColor0, bgColor1, amount));
 }
 
-void ButtonHighlight::OnSetup(UiMaster&) {
+void ButtonHighlight::OnSetup(UiMaster& uiMaster) {
+  master = &uiMaster;
   hoverState.Subscribe([this, fullAlpha = glow.color().a](float hover) { glow.SetAlpha(fullAlpha * hover); });
   UiMaster::AddState(hoverState);
+  uiMaster.SubscribeToMenuState([this](MenuState, MenuState) { Refresh(); });
+  object().Get<BaseButton>()->Subscribe([this](BaseButton::State) { Refresh(); });
 }
 
 void ButtonHighlight::OnPointerEnter(PointerEvent&) {
-  hoverState.SetTargetBool(!object().Get<BaseButton>()->disabled());
+  hovered = true;
+  Refresh();
+}
+
+void ButtonHighlight::OnPointerExit(PointerEvent&) {
+  hovered = false;
+  Refresh();
+}
+
+void ButtonHighlight::Refresh() {
+  hoverState.SetTargetBool(hovered && master && !HasAny(master->menuState, MenuState::Gamepad) &&
+                           !object().Get<BaseButton>()->disabled());
 }
 
 }  // namespace Isleforge::Ui

@@ -38,17 +38,21 @@ class DisableableButton : public Component, public UiMaster::IUiSetup {
   Color bgColor1{1};
 };
 
-/// Fades a graphic in while the pointer is over the button on its object.
+/// Fades a graphic in while the pointer is over the button on its object, unless a gamepad is playing.
 class ButtonHighlight : public Component, public UiMaster::IUiSetup, public IHoverHandler {
  public:
   explicit ButtonHighlight(Graphic& glow) : glow(glow) {}
 
-  void OnSetup(UiMaster& master) override;
+  void OnSetup(UiMaster& uiMaster) override;
   void OnPointerEnter(PointerEvent& event) override;
-  void OnPointerExit(PointerEvent&) override { hoverState.SetTarget(0); }
+  void OnPointerExit(PointerEvent& event) override;
 
  private:
+  void Refresh();
+
   Graphic& glow;
+  const UiMaster* master = nullptr;
+  bool hovered = false;
   UpdateState hoverState{0, 24};
 };
 

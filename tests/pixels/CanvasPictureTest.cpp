@@ -13,7 +13,8 @@ constexpr Color white{1};
 struct CanvasPicture : testing::Test {
   int Red(int x, int y) const { return picture.at(x, y)[0]; }
   int CountRed(int from, int to) const {
-    return static_cast<int>(std::ranges::count_if(picture.pixels, [&](auto pixel) { return pixel[0] >= from && pixel[0] <= to; }));
+    return static_cast<int>(
+        std::ranges::count_if(picture.pixels, [&](auto pixel) { return pixel[0] >= from && pixel[0] <= to; }));
   }
 
   TestEngine engine{Graphics::Gl, {200, 200}};

@@ -47,7 +47,8 @@ TEST(Translations, EveryTermInTheSceneAndInTheCodeExists) {
     if (!file.is_regular_file()) continue;
     const std::string code = ReadWholeFile(file.path());
     if (code.find("Term") == std::string::npos && code.find("\"Menu/") == std::string::npos) continue;
-    for (const std::string& term : Matches(code, quotedTerm)) EXPECT_TRUE(localization.Has(term)) << term << " in " << file.path();
+    for (const std::string& term : Matches(code, quotedTerm))
+      EXPECT_TRUE(localization.Has(term)) << term << " in " << file.path();
   }
 }
 

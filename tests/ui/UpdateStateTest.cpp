@@ -25,7 +25,8 @@ TEST(UpdateState, RaisesItsEventsInOrder) {
 
   EXPECT_THAT(after([&] { state.SetTarget(0); }), IsEmpty());
   EXPECT_THAT(after([&] { state.SetTarget(1); }), ElementsAre("target 1", "start", "value 0"));
-  EXPECT_THAT(after([&] { state.SetCurrentOrTarget(0.5f); }), ElementsAre("value 0.5", "target 0.5", "value 0.5", "stop"));
+  EXPECT_THAT(after([&] { state.SetCurrentOrTarget(0.5f); }),
+              ElementsAre("value 0.5", "target 0.5", "value 0.5", "stop"));
   EXPECT_THAT(after([&] { state.SnapTo(2); }), ElementsAre("value 2"));
   EXPECT_THAT(after([&] { state.Follow(3); }), ElementsAre("target 3", "start", "value 2", "value 3", "stop"));
   EXPECT_THAT(after([&] { state.SetTarget(3.00005f); }), ElementsAre("target 3.00005", "value 3"));

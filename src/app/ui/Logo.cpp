@@ -15,7 +15,7 @@ struct House {
 constexpr House houses[] = {
     {"Q", 106, "roof-spire", 0xC94A36}, {"u", 68, "roof-hip", 0xDC8A2E},   {"a", 82, "roof-gable", 0xDDBB45},
     {"y", 66, "roof-steep", 0x7FA648},  {"s", 90, "roof-gable", 0x3D9C84}, {"m", 68, "roof-hip", 0x3F8DB8},
-    {"i", 100, "roof-dome", 0x6A74BD},   {"t", 74, "roof-gable", 0xA968A8}, {"h", 88, "roof-steep", 0xD2667C},
+    {"i", 100, "roof-dome", 0x6A74BD},  {"t", 74, "roof-gable", 0xA968A8}, {"h", 88, "roof-steep", 0xD2667C},
 };
 
 constexpr float houseWidth = 62;
@@ -41,7 +41,8 @@ void AddHouse(RectTransform& logo, const House& house) {
   AddText(wall, house.letter, {.size = 50, .alignment = Anchor::center}, Theme::night)
       .rectTransform()
       .Pin(Anchor::bottom, {houseWidth, 68}, {0, 1});
-  if (house.height >= tallHouse) MakeRounded(wall.AddChild("Window").Pin(Anchor::top, {9, 12}, {0, -10}), windowColor, 4);
+  if (house.height >= tallHouse)
+    MakeRounded(wall.AddChild("Window").Pin(Anchor::top, {9, 12}, {0, -10}), windowColor, 4);
 
   // Of a roof icon's 26 units, the walls take 20, and 3 lie below their top.
   const float unit = houseWidth / 20;
@@ -61,7 +62,8 @@ RectTransform& AddLogo(RectTransform& parent) {
 
   RectTransform& start = logo.AddChild("Margin").Pin(Anchor::bottom, {margin, groundLevel});
   constexpr float overhang = 14;
-  RectTransform& quay = start.AddChild("Quay").Pin(Anchor::topLeft, {rowWidth + 2 * overhang, 12}, {margin + lane - overhang, 0});
+  RectTransform& quay =
+      start.AddChild("Quay").Pin(Anchor::topLeft, {rowWidth + 2 * overhang, 12}, {margin + lane - overhang, 0});
   MakeRounded(quay, quayColor, 5);
   for (const House& house : houses) AddHouse(logo, house);
   logo.AddChild("Margin").Pin(Anchor::center, {margin, 0});

@@ -194,15 +194,14 @@ InputField& AddInputField(RectTransform& parent, std::string name) {
   RectTransform& rect = parent.AddChild(std::move(name));
   MakeRounded(rect, Theme::paperShade, Theme::buttonRadius).raycastTarget = true;
   rect.object().Add<RectMask>();
-  InputField& field = rect.object().Add<InputField>();
-  field.label = &AddText(rect, "", Theme::centered);
+  Text& label = AddText(rect, "", Theme::centered);
 
-  RectTransform& line = field.label->rectTransform().Fill(Theme::gap, 0, Theme::gap, 0);
-  field.selection = &line.AddChild("Selection").Pin(Anchor::left, {0, 22});
-  field.caret = &line.AddChild("Caret").Pin(Anchor::left, {2, 20});
-  MakeRounded(*field.selection, Color(float3(Theme::ink), 0.22f), 3);
-  MakeRounded(*field.caret, Theme::ink, 1);
-  return field;
+  RectTransform& line = label.rectTransform().Fill(Theme::gap, 0, Theme::gap, 0);
+  RectTransform& selection = line.AddChild("Selection").Pin(Anchor::left, {0, 22});
+  RectTransform& caret = line.AddChild("Caret").Pin(Anchor::left, {2, 20});
+  MakeRounded(selection, Color(float3(Theme::ink), 0.22f), 3);
+  MakeRounded(caret, Theme::ink, 1);
+  return rect.object().Add<InputField>(label, caret, selection);
 }
 
 SimpleMessage& AddMessage(RectTransform& parent, std::string name, float2 anchor, float2 offset) {

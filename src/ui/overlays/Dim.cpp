@@ -34,11 +34,9 @@ void Dim::SetState(State state) {
   if (alphaState.current() == 0) dimOrDark.Snap();
 }
 
+// The colour plays no part: from a clear screen it is dark at once, while the town is still in plain sight.
 bool Dim::awaitingDarkDim() const {
-  const auto onItsWay = [](const UpdateState& state) {
-    return state.current() < darkEnoughToLoad && state.targetBool();
-  };
-  return onItsWay(alphaState) && onItsWay(dimOrDark);
+  return alphaState.targetBool() && dimOrDark.targetBool() && alphaState.current() < darkEnoughToLoad;
 }
 
 void Dim::OnSetup(UiMaster& master) {

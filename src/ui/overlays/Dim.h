@@ -12,7 +12,7 @@ class Dim : public CanvasElement, public UiMaster::IUiSetup {
   enum class State { Clear, Dim, Dark };
 
   void SetState(State state);
-  /// It is heading for dark, and neither its cover nor its colour is nearly there.
+  /// It is heading for dark, and does not yet cover the town.
   bool awaitingDarkDim() const;
 
   void OnSetup(UiMaster& master) override;

@@ -201,7 +201,12 @@ InputField& AddInputField(RectTransform& parent, std::string name) {
   RectTransform& caret = line.AddChild("Caret").Pin(Anchor::left, {2, 20});
   MakeRounded(selection, Color(float3(Theme::ink), 0.22f), 3);
   MakeRounded(caret, Theme::ink, 1);
-  return rect.object().Add<InputField>(label, caret, selection);
+
+  InputField& field = rect.object().Add<InputField>();
+  field.label = &label;
+  field.caret = &caret;
+  field.selection = &selection;
+  return field;
 }
 
 SimpleMessage& AddMessage(RectTransform& parent, std::string name, float2 anchor, float2 offset) {

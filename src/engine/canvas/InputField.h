@@ -11,10 +11,6 @@ struct RawInput;
 /// or a press elsewhere ends the edit, and Escape takes it back.
 class InputField : public CanvasElement, public IPressHandler {
  public:
-  /// The caret and the selection are children of the label, with their pivots at the left.
-  InputField(Text& label, RectTransform& caret, RectTransform& selection)
-      : label(&label), caret(&caret), selection(&selection) {}
-
   const std::string& text() const { return label->text(); }
   /// Raises no event.
   void SetText(std::string_view text);
@@ -23,10 +19,13 @@ class InputField : public CanvasElement, public IPressHandler {
   void EndEdit();
 
   void OnPointerClick(PointerEvent& event) override;
-  void OnEnable() override { ShowCaret(); }
+  void OnFirstFrame() override { ShowCaret(); }
   void OnDisable() override { EndEdit(); }
 
-  Text* const label;
+  Text* label = nullptr;
+  /// Children of the label, with their pivots at the left.
+  RectTransform* caret = nullptr;
+  RectTransform* selection = nullptr;
   size_t maxBytes = 256;
   bool digitsOnly = false;
 
@@ -41,8 +40,6 @@ class InputField : public CanvasElement, public IPressHandler {
   size_t Neighbor(int direction) const;
   void ShowCaret();
 
-  RectTransform* const caret;
-  RectTransform* const selection;
   std::string textBefore;
   size_t cursor = 0;
   bool allSelected = false;

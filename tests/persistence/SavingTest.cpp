@@ -161,6 +161,7 @@ TEST_F(Saving, SaveAndQuitCallsBackOnlyWhenTownAndSettingsAreStored) {
 
 /// Runs the game on the real disk, and writes a large version of its town again and again.
 [[noreturn]] void SaveUntilKilled(TestMachine& machine) {
+  alarm(300);  // Should the test itself die first.
   DiskFileSystem files;
   Runtime runtime({machine.clock, machine.host, *machine.device, files});
   runtime.drawing = false;

@@ -86,7 +86,8 @@ void SaveCardsHandler::SetLastSaveCard() { lastSaveCard = FindCard(storage->sett
 
 void SaveCardsHandler::SortActiveCards() {
   std::ranges::sort(activeCards, [](const SaveCard* a, const SaveCard* b) { return a->CompareTo(*b) < 0; });
-  std::ranges::stable_partition(activeCards, [&](const SaveCard* card) { return card == lastSaveCard; });
+  std::stable_partition(activeCards.begin(), activeCards.end(),
+                        [&](const SaveCard* card) { return card == lastSaveCard; });
   for (int i = 0; i < std::ssize(activeCards); ++i) activeCards[i]->object().SetSiblingIndex(i);
 }
 

@@ -64,7 +64,7 @@ class Architecture : public testing::Test {
   /// The vertices that share a square with the origin.
   std::vector<int2> Ring() const {
     std::vector<int2> ring;
-    for (const Square* square : editor.graph.FindVoxel(editor.origin, 0)->corner().squares) {
+    for (const Square* square : editor.graph.FindVoxel(editor.origin, 0)->corner()->squares) {
       for (const Corner* corner : square->corners()) {
         if (corner->hexPos != editor.origin && !std::ranges::count(ring, corner->hexPos)) ring.push_back(corner->hexPos);
       }
@@ -80,7 +80,7 @@ TEST_F(Architecture, EnclosingACourtyardMakesAGardenAndOpeningItUndoesThat) {
   editor.AddColumn(editor.origin, 0);
   game.Settle();
   const int2 gate = editor.Neighbours(editor.origin)[0];
-  for (const int2 hexPos : Ring()) editor.AddColumn(hexPos, hexPos == gate ? 0 : 1);
+  for (const int2& hexPos : Ring()) editor.AddColumn(hexPos, hexPos == gate ? 0 : 1);
   EXPECT_EQ(Built().AreaOf(Surface::Grass), 0);
 
   editor.maker.AddAt(gate, 1, VoxelType::Blue);
@@ -95,7 +95,7 @@ TEST_F(Architecture, EnclosingACourtyardMakesAGardenAndOpeningItUndoesThat) {
 TEST_F(Architecture, PostsStandUnderAnOverhangUnlessARoofIsInTheWay) {
   const int2 beside = editor.Neighbours(editor.origin)[0];
   // Mooring posts are wooden too, so the water is paved over.
-  for (const int2 hexPos : editor.VerticesNear(editor.origin, 40)) editor.AddColumn(hexPos, hexPos == editor.origin ? 4 : 0);
+  for (const int2& hexPos : editor.VerticesNear(editor.origin, 40)) editor.AddColumn(hexPos, hexPos == editor.origin ? 4 : 0);
   const auto lowestWood = [&] {
     float lowest = 100;
     for (const BuiltTown::Triangle& triangle : Built().triangles) {

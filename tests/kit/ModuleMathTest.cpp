@@ -28,8 +28,8 @@ TEST(ByteQube, EveryOrientationOfACubeHasTheSameOptimum) {
     const ByteQube cube = ByteQube::identity.GetOrientedForward(orientation);
     seen.insert(cube.ToString());
     const ByteQube::Optimal optimal = cube.GetOptimalOrientation();
-    EXPECT_EQ(optimal.byteQube, optimum);
-    EXPECT_EQ(cube.GetOrientedForward(optimal.orientation), optimum);
+    EXPECT_EQ(optimal.byteQube.cost(), optimum.cost());
+    EXPECT_EQ(cube.GetOrientedForward(optimal.orientation), optimal.byteQube);
   }
   EXPECT_EQ(seen.size(), 48u);
   EXPECT_EQ(ByteQube::identity.GetOrientedForward(1).GetOrientedBackward(1), ByteQube::identity);

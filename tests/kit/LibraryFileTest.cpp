@@ -12,7 +12,8 @@ namespace {
 void FillSmallLibrary(ModuleLibrary& library) {
   library.sideLookups.resize(1);
   library.propNames = {"window"};
-  library.moduleMeshes = {{.verts{{1, 2, 3}}, .normals{{}}, .tangents{{}}, .concavity{{}}, .uvs{{}}, .outlineUvs{{}}, .tris{0, 0, 0}}};
+  library.moduleMeshes = {
+      {.verts{{1, 2, 3}}, .normals{{}}, .tangents{{}}, .concavity{{}}, .uvs{{}}, .outlineUvs{{}}, .tris{0, 0, 0}}};
   library.decorModules.resize(1);
   library.decorOverlaps = {1, 2};
   library.modules.resize(2);
@@ -61,10 +62,14 @@ TEST(LibraryFile, SaysWhatIsWrongWithADamagedLibrary) {
       {"missing vertex", [](Library& it) { it.moduleMeshes[0].tris[2] = 1; }},
       {"differ in length", [](Library& it) { it.moduleMeshes[0].uvs.clear(); }},
       {"unknown material", [](Library& it) { it.moduleMeshes[0].materialId = MaterialId{9}; }},
-      {"out of order", [](Library& it) { it.decorOverlaps = {2, 1}; }},
+      {"out of order",
+       [](Library& it) {
+         it.decorOverlaps = {2, 1};
+       }},
       {"two lookups", [](Library& it) { it.cornerLookups.push_back(it.cornerLookups[0]); }}};
   for (const auto& [problem, damage] : cases) {
-    EXPECT_THAT(ProblemWith(SmallFile(damage)), testing::AllOf(testing::HasSubstr("modules.kit"), testing::HasSubstr(problem)));
+    EXPECT_THAT(ProblemWith(SmallFile(damage)),
+                testing::AllOf(testing::HasSubstr("modules.kit"), testing::HasSubstr(problem)));
   }
 }
 

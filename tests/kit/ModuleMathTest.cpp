@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
-
 #include "modules/kit/OutlineUv.h"
 #include "modules/kit/PropPlacement.h"
 
@@ -21,18 +19,16 @@ TEST(ByteQube, HashesInBase127AndGuardsItsIndexer) {
   EXPECT_EQ(ByteQube::mirror.ToString(), "ByteQube (3 2 1 0 / 7 6 5 4)");
 }
 
-TEST(ByteQube, EveryOrientationOfACubeHasTheSameOptimum) {
-  const ByteQube optimum = ByteQube::identity.GetOptimalOrientation().byteQube;
-  std::set<std::string> seen;
-  for (uint8_t orientation = 0; orientation < ByteQube::uniqueOrientationCount; orientation++) {
-    const ByteQube cube = ByteQube::identity.GetOrientedForward(orientation);
-    seen.insert(cube.ToString());
-    const ByteQube::Optimal optimal = cube.GetOptimalOrientation();
-    EXPECT_EQ(optimal.byteQube.cost(), optimum.cost());
-    EXPECT_EQ(cube.GetOrientedForward(optimal.orientation), optimal.byteQube);
-  }
-  EXPECT_EQ(seen.size(), 48u);
-  EXPECT_EQ(ByteQube::identity.GetOrientedForward(1).GetOrientedBackward(1), ByteQube::identity);
+TEST(ByteQube, OrientationsFlipThenTipThenMirrorThenTurn) {
+  const ByteQube cube(3, 1, 4, 1, 5, 9, 2, 6);
+  const ByteQube tipped = cube.GetOriented(ByteQube::upsideDown).GetOriented(ByteQube::tipForward);
+  EXPECT_EQ(cube.GetOrientedForward(24 + 8 + 4 + 1),
+            tipped.GetOriented(ByteQube::mirror).GetOriented(ByteQube::rotateForward));
+  EXPECT_EQ(cube.GetOrientedForward(48 + 9).GetOrientedBackward(1).GetOrientedBackward(8), cube);
+
+  const ByteQube::Optimal optimal = ByteQube(0, 0, 1, 0, 0, 0, 0, 0).GetOptimalOrientation();
+  EXPECT_EQ(optimal.byteQube, ByteQube(1, 0, 0, 0, 0, 0, 0, 0));
+  EXPECT_EQ(optimal.orientation, 2);
 }
 
 TEST(ModuleMath, OrientationsAreNumberedAsLibrariesExpect) {

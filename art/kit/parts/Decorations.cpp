@@ -7,42 +7,43 @@ namespace {
 
 using enum Surface;
 
-constexpr Paint iron = Paint::Swatch(Atlas::ironSwatch);
-
-constexpr float railOut = 15, railTop = floorY + 62;
+constexpr float railOut = 17, railTop = floorY + 54;
 constexpr SectionPoint topRail[] = {
-    {railOut, railTop - 7, iron}, {railOut + 4, railTop, iron}, {railOut - 4, railTop, iron}, {railOut, railTop - 7}};
-constexpr SectionPoint middleRail[] = {{railOut, floorY + 28, iron}, {railOut, floorY + 32}};
-/// The railing stops here on the leading side, to leave the head of a flight of steps open.
-constexpr float stepsGapStart = 118, stepsGapEnd = 60;
+    {railOut, railTop - 5, iron}, {railOut + 3, railTop, iron}, {railOut - 3, railTop, iron}, {railOut, railTop - 5}};
+constexpr SectionPoint middleRail[] = {{railOut, floorY + 25, iron}, {railOut, floorY + 28}};
+/// The railing stops for a berth, and on the leading side for the head of a flight of steps.
+constexpr float gapStart = 118, stepsGapEnd = 60;
 
 constexpr SectionPoint hedge[] = {{15, floorY, Hedge},       {18, floorY + 34, Hedge},  {10, floorY + 48, Hedge},
                                   {-10, floorY + 48, Hedge}, {-18, floorY + 34, Hedge}, {-15, floorY}};
 
 bool HasRailing(const Side& side) { return side.self().top == Top::Paving && side.across().clear(); }
 
-void DrawRails(const SideDraft& side, End end, End start = End::Open(cellEdge)) {
-  end.capPaint = start.capPaint = iron;
+void DrawRails(const SideDraft& side, const End& end, const End& start = End::Open(cellEdge)) {
   side.On(Sheet::Fittings).Sweep(topRail, end, start);
   side.On(Sheet::Flat).Sweep(middleRail, end, start);
 }
 
 void DrawStanchion(const SideDraft& side, float z) {
-  side.On(Sheet::Fittings).Shaft(iron, {-railOut, z}, 4, 4, floorY, railTop - 1);
+  side.On(Sheet::Fittings).Shaft(iron, {-railOut, z}, 3, 4, floorY, railTop - 1);
 }
 
 /// The stouter post at which a railing ends.
 void DrawNewel(const SideDraft& side, float z) {
   const Pen pen = side.On(Sheet::Fittings);
-  pen.Shaft(iron, {-railOut, z}, 7, 4, floorY, railTop + 4);
-  pen.Cone(iron, {-railOut, z}, 7, 4, railTop + 4, railTop + 12);
+  pen.Shaft(iron, {-railOut, z}, 6, 4, floorY, railTop + 4);
+  pen.Cone(iron, {-railOut, z}, 6, 4, railTop + 4, railTop + 12);
 }
 
 void DrawRailing(const SideDraft& side) {
-  if (side.plan.steps && side.leading()) {
-    DrawRails(side, End::Open(stepsGapStart));
+  const bool atSteps = side.plan.landing == Landing::Steps && side.leading();
+  if (atSteps) {
     DrawRails(side, End::Open(0), End::Open(stepsGapEnd));
-    for (const float z : {stepsGapStart, stepsGapEnd}) DrawNewel(side, z);
+    DrawNewel(side, stepsGapEnd);
+  }
+  if (atSteps || side.plan.landing == Landing::Berth) {
+    DrawRails(side, End::Open(gapStart));
+    DrawNewel(side, gapStart);
     return;
   }
   const End joint = JointOf(side, Layer::Lower, HasRailing);

@@ -13,6 +13,18 @@ constexpr SectionPoint parapet[] = {{0, floorY - 22, Trim}, {8, floorY - 10, Tri
 
 bool HasParapet(const Side& side) { return side.self().top == Top::Terrace && side.across().clear(); }
 
+/// A path of flags along the foot of a garden's walls.
+constexpr SectionPoint path[] = {{36, floorY, Coping}, {34, floorY + 3, Coping}, {0, floorY + 3}};
+
+bool HasPath(const Side& side) { return side.self().hasUpper() && side.across().top == Top::Garden; }
+
+void DrawCornerPier(const Pen& pen) {
+  constexpr float2 center(7);
+  constexpr float top = parapetTop + 10;
+  pen.Box(Trim, {center.x - 16, floorY - 6, center.y - 16}, {center.x + 16, top, center.y + 16});
+  pen.Cone(Trim, center, 22.6f, 4, top, top + 12);
+}
+
 /// This side's half of the paving inside a rounded corner of the quay.
 void DrawRoundPaving(const Pen& pen) {
   std::vector<float3> outline{{cellEdge, floorY, cellEdge}, {0, floorY, cellEdge}};
@@ -22,7 +34,7 @@ void DrawRoundPaving(const Pen& pen) {
 
 void MarkFloor(const SideDraft& side) {
   const Site::Ground ground = GroundOf(side.self().top);
-  if (side.self().top == Top::Paving && side.across().clear() && !side.plan.steps) {
+  if (side.self().top == Top::Paving && side.across().clear() && side.plan.landing == Landing::None) {
     side.Mark(Site::Kind::QuayEdge, Layer::Lower, {12, floorY, 76}).ground = ground;
   }
   if (!side.leading()) return;
@@ -48,6 +60,7 @@ Site::Ground GroundOf(Top top) {
 }
 
 void DrawFloor(const SideDraft& side) {
+  if (HasPath(side)) side.On(Sheet::Upper).Sweep(path, JointOf(side, Layer::Upper, HasPath, Coping));
   const Top top = side.self().top;
   if (top == Top::None || side.self().sloped()) return;
 
@@ -59,6 +72,7 @@ void DrawFloor(const SideDraft& side) {
   }
   if (HasParapet(side)) {
     pen.Sweep(parapet, JointOf(side, Layer::Lower, HasParapet));
+    if (side.leading() && side.IsCorner(Layer::Lower) && HasParapet(side.Other())) DrawCornerPier(pen);
     side.Mark(Site::Kind::Perch, Layer::Lower, {7, parapetTop, 64});
   }
   MarkFloor(side);

@@ -49,13 +49,23 @@ void DrawSteps(const SideDraft& side) {
   }
 }
 
-void DrawMooringPost(const SideDraft& side) {
-  const float2 at = side.leading() ? float2(-58, 22) : float2(-54, 8);
-  const float top = side.leading() ? 121 : 104;
+/// A tall timber pile with a painted head, and a bollard on the coping behind it.
+void DrawBerth(const SideDraft& side) {
+  constexpr float2 pile(-47, 62), bollard(-8, 0);
+  constexpr float pileRadius = 14;
   const Pen pen = side.On(Sheet::Fittings);
-  pen.Shaft(Wood, at, 14, 6, seabedY, top - 16);
-  pen.Shaft(Trim, at, 14, 6, top - 16, top);
-  pen.Cone(Trim, at, 14, 6, top, top + 5);
+  if (side.plan.seaLevel) return pen.Shaft(Wood, pile, pileRadius, 6, seabedY, cellEdge);
+
+  const float top = floorY + (side.leading() ? 50 : 34);
+  pen.Shaft(Wood, pile, pileRadius, 6, -cellEdge, top - 18);
+  pen.Shaft(Trim, pile, pileRadius, 6, top - 18, top);
+  pen.Cone(Trim, pile, pileRadius, 6, top, top + 6);
+  side.Mark(Site::Kind::Perch, Layer::Lower, {pile.x, top + 5, pile.y});
+  if (!side.leading()) return;
+
+  pen.Shaft(iron, bollard, 9, 6, floorY, floorY + 24);
+  pen.Cone(iron, bollard, 14, 6, floorY + 27, floorY + 12);
+  pen.Cone(iron, bollard, 14, 6, floorY + 27, floorY + 34);
 }
 
 void DrawButtress(const Pen& pen) {
@@ -73,11 +83,10 @@ void DrawOutfall(const Pen& pen) {
     return points;
   };
   pen.Prism(Coping, Coping, {16, 0, 0}, arch(-38, 42));
-  pen.Polygon(Paint::Swatch(Atlas::ironSwatch), {-1, 0, 0}, arch(-40, 28));
+  pen.Polygon(iron, {-1, 0, 0}, arch(-40, 28));
 }
 
 void DrawExtra(const SideDraft& side) {
-  if (side.plan.extra == Extra::MooringPosts) DrawMooringPost(side);
   if (side.plan.extra == Extra::Buttress && side.leading()) DrawButtress(side.On(Sheet::Fittings));
   if (side.plan.extra == Extra::Outfall && side.leading()) DrawOutfall(side.On(Sheet::Fittings));
 }
@@ -98,7 +107,8 @@ void DrawQuay(const SideDraft& side) {
   } else {
     side.On(Sheet::Lower).Sweep(upperWall, QuayJoint(side));
   }
-  if (side.plan.steps) DrawSteps(side);
+  if (side.plan.landing == Landing::Steps) DrawSteps(side);
+  if (side.plan.landing == Landing::Berth) DrawBerth(side);
 }
 
 }  // namespace Isleforge::Kit

@@ -8,10 +8,10 @@ using enum Surface;
 
 // From the top of the wall to the middle of the block. The last points are half of the ridge cap.
 constexpr SectionPoint pitched[] = {{0, floorY, Roof}, {-113, 98, Ridge}, {-118, 114, Ridge}, {-cellEdge, ridgeY}};
-constexpr SectionPoint spire[] = {{0, floorY, Roof}, {-44, 14, Roof}, {-116, 108, Ridge}, {-cellEdge, 126}};
+constexpr SectionPoint spire[] = {{0, floorY, Roof}, {-52, 11, Roof}, {-117, 110, Ridge}, {-cellEdge, 126}};
 
 // A coved cornice, the soffit, the edge of the tiles, and their last rows, which kick out flatter.
-constexpr float eaveOut = 26, eaveY = -35;
+constexpr float eaveOut = 23, eaveY = -34;
 constexpr SectionPoint eave[] = {
     {0, -60, Trim}, {11, -43, Trim}, {eaveOut - 2, -43, Ridge}, {eaveOut, eaveY, Roof}, {0, floorY}};
 
@@ -32,9 +32,14 @@ bool HasPartyWall(const Side& side) {
   return side.edge() == Edge::Ridge && side.across().sloped() && side.self().lowerColor != side.across().lowerColor;
 }
 
-End EaveJoint(const Side& side) {
+void DrawEave(const Side& side, const Pen& pen) {
   const End joint = JointOf(side, Layer::Lower, HasEave);
-  return joint.capped && side.beside().clear() && HasVerge(side.Other()) ? End::Capped(-vergeOut) : joint;
+  if (!joint.capped || !side.beside().clear() || !HasVerge(side.Other())) return pen.Sweep(eave, joint);
+
+  // It runs on past the corner to meet the verge, and has no wall behind it there.
+  const SectionPoint back[] = {{0, floorY, Trim}, eave[0]};
+  pen.Sweep(eave, End::Capped(-vergeOut));
+  pen.Sweep(back, End::Open(-vergeOut), End::Open(0));
 }
 
 /// This side's half of the row of cap tiles on the diagonal.
@@ -74,17 +79,18 @@ void DrawSteppedGable(const SideDraft& side) {
 }
 
 void DrawPartyWall(const Pen& pen) {
-  pen.Prism(Trim, Trim, {14, 0, 0},
-            {{-7, -36, -12}, {-7, -14, -12}, {-7, 112, 112}, {-7, 125, cellEdge}, {-7, -36, cellEdge}});
+  constexpr float x = -partyWallHalfWidth;
+  pen.Prism(Coping, Coping, {-2 * x, 0, 0},
+            {{x, -36, -12}, {x, -17, -12}, {x, 112, 114}, {x, 124, cellEdge}, {x, -36, cellEdge}});
 }
 
 /// This side's half of a dormer on the centre line. Its back is lost in the slope.
 void DrawDormer(const SideDraft& side) {
-  constexpr float front = 14, back = 112, halfWidth = 31, wallTop = 50, peak = 78;
+  constexpr float front = 12, back = 116, halfWidth = 36, wallTop = 52, peak = 84;
   const Pen pen = side.On(Sheet::Lower);
   pen.Polygon(Wall, {-1, 0, 0},
               {{front, -8, 0}, {front, -8, halfWidth}, {front, wallTop, halfWidth}, {front, peak, 0}});
-  pen.Polygon(Wall, {0, 0, 1}, {{front, -8, halfWidth}, {front, wallTop, halfWidth}, {72, wallTop, halfWidth}});
+  pen.Polygon(Wall, {0, 0, 1}, {{front, -8, halfWidth}, {front, wallTop, halfWidth}, {74, wallTop, halfWidth}});
   constexpr SectionPoint roof[] = {
       {0, peak + 8, Roof}, {-halfWidth - 9, wallTop, Ridge}, {-halfWidth - 9, wallTop - 9, Trim}, {0, peak - 3}};
   pen.Swapped().Sweep(roof, End::Capped(front - 9), End::Open(back));
@@ -116,9 +122,9 @@ void DrawRoof(const SideDraft& side) {
   const Section slope = side.self().top == Top::Spire ? Section(spire) : Section(pitched);
 
   SweepQuarter(side, pen, slope, Slopes);
-  if (HasEave(side)) pen.Sweep(eave, EaveJoint(side));
+  if (HasEave(side)) DrawEave(side, pen);
   if (Slopes(side) && Slopes(side.Other()))
-    DrawHip(pen, slope, HasEave(side) && EaveJoint(side).cut == End::Cut::Outer);
+    DrawHip(pen, slope, HasEave(side) && JointOf(side, Layer::Lower, HasEave).cut == End::Cut::Outer);
   if (HasVerge(side)) DrawGable(pen);
   if (side.edge() == Edge::Stepped) DrawSteppedGable(side);
   if (HasPartyWall(side) && side.leading()) DrawPartyWall(pen);

@@ -45,12 +45,15 @@ bool ShowsArch(const Side& side) { return side.beside().hasLower() || side.diago
 bool HasLintel(const Side& side) { return IsOpenVault(side) && !ShowsArch(side); }
 bool HasEdgeBeam(const Side& side) { return side.self().underside == Underside::Timber && side.across().clear(); }
 
-/// The wall above an arch, and the band of stone round it.
+/// The wall above an arch, the band of stone round it, and the block that it springs from.
 void DrawArchFace(const Pen& pen) {
   std::vector<float3> spandrel{{0, floorY, 0}};
   for (const SectionPoint& point : vault) spandrel.push_back({0, point.y, -point.out});
   pen.Polygon(Wall, {-1, 0, 0}, spandrel);
   pen.Swapped().Sweep(archBand, {.z = -archBandOut, .capped = true, .capPaint = Coping}, End::Open(0));
+
+  constexpr float out = archBandOut + 4;
+  pen.Box(Coping, {-out, springY - 1, -archBandWidth - 5}, {1, springY + 12, 4});
 }
 
 void DrawVault(const SideDraft& side) {
@@ -67,23 +70,33 @@ void DrawVault(const SideDraft& side) {
   }
 }
 
-/// A curved knee under the ceiling, from the plane x = `root` outward.
-void DrawKnee(const Pen& pen, float root, float reach, float drop, float z, float thickness) {
-  const auto at = [&](float out, float down) {
-    return float3(root + out * reach, floorY - down * drop, z - thickness / 2);
-  };
+/// A curved bracket under the ceiling, from the wall outward.
+void DrawBracket(const Pen& pen, float z) {
+  constexpr float reach = 112, drop = 104, thickness = 20;
+  const auto at = [z](float out, float down) { return float3(out * reach, floorY - down * drop, z - thickness / 2); };
   pen.Prism(Wood, Wood, {0, 0, thickness},
-            {at(0, 0), at(1, 0), at(1, 0.2f), at(0.58f, 0.33f), at(0.3f, 0.6f), at(0.16f, 1), at(0, 1)});
+            {at(0, 0), at(1, 0), at(1, 0.22f), at(0.62f, 0.36f), at(0.34f, 0.62f), at(0.2f, 1), at(0, 1)});
+}
+
+/// A strut from the post up to the ceiling, along z one way or the other.
+void DrawBrace(const Pen& pen, float direction) {
+  constexpr float x = postAt - 6;
+  const auto at = [=](float along, float down) { return float3(x, floorY - down, postAt + direction * along); };
+  pen.Prism(Wood, Wood, {12, 0, 0}, {at(0, 84), at(0, 104), at(94, 0), at(76, 0)});
 }
 
 void DrawTimber(const SideDraft& side) {
   const Pen pen = side.On(Sheet::Upper);
   DrawLevel(side, pen, Wood, -Axis::up);
-  if (HasEdgeBeam(side)) pen.Sweep(edgeBeam, JointOf(side, Layer::Upper, HasEdgeBeam, Wood));
-  if (Springs(side)) DrawKnee(pen, 0, 108, 100, side.beside().clear() ? 26 : 64, 18);
+  if (HasEdgeBeam(side)) {
+    pen.Sweep(edgeBeam, JointOf(side, Layer::Upper, HasEdgeBeam, Wood));
+    pen.Box(Wood, {-13, floorY - 24, 56}, {16, floorY - 8, 72});
+  }
+  if (Springs(side)) DrawBracket(pen, side.beside().clear() ? 22 : 64);
 
   if (side.self().post) {
-    DrawKnee(pen, postAt, 66, 70, postAt, 12);
+    if (side.across().clear()) DrawBrace(pen, 1);
+    if (side.IsStraight(Layer::Upper)) DrawBrace(pen, -1);
   } else if (WantsPost(side) && side.IsCorner(Layer::Upper)) {
     side.Mark(Site::Kind::Unpropped, Layer::Upper, {48, floorY, 48}, {-1, 0, -1});
   }
@@ -95,12 +108,13 @@ void DrawPost(const SideDraft& side) {
   const Pen pen = side.On(Sheet::Fittings);
   const float2 axis(postAt);
   if (!column.hasUpper()) pen.Shaft(Wood, axis, postRadius, 4, floorY, cellEdge);
-  if (!column.openGround()) {
-    pen.Shaft(Wood, axis, postRadius, 4, -cellEdge, floorY);
-    return;
-  }
-  pen.Shaft(Coping, axis, postRadius + 8, 4, floorY, floorY + 24);
-  pen.Cone(Coping, axis, postRadius + 8, 4, floorY + 24, floorY + 42);
+  if (!column.hasLower()) return pen.Shaft(Wood, axis, postRadius, 4, -cellEdge, floorY);
+
+  const float footRadius = postRadius + (side.plan.seaLevel ? 13 : 8),
+              footTop = side.plan.seaLevel ? waterY + 55 : floorY + 24;
+  if (side.plan.seaLevel) pen.Shaft(Stone, axis, footRadius, 4, -cellEdge, floorY);
+  pen.Shaft(Stone, axis, footRadius, 4, floorY, footTop);
+  pen.Cone(Coping, axis, footRadius, 4, footTop, footTop + 18);
 }
 
 }  // namespace

@@ -9,7 +9,7 @@ constexpr SectionPoint plinth[] = {{0, floorY, Stone}, {6, floorY, Stone}, {6, f
 constexpr SectionPoint stringCourse[] = {
     {0, floorY - 9, Trim}, {6, floorY - 5, Trim}, {6, floorY + 4, Trim}, {0, floorY + 7}};
 
-constexpr float partyWallOut = 5, partyWallHalfWidth = 7;
+constexpr float partyWallOut = 4;
 
 bool HasHouseWall(const Side& side, Layer layer) {
   return side.HasWall(layer) && (layer == Layer::Lower ? side.self().lower : side.self().upper) == Fill::House;
@@ -36,7 +36,7 @@ void DrawWall(const SideDraft& side, Layer layer) {
   side.On(layer).Sweep(wall, side.IsCorner(layer) ? End{End::Cut::Outer} : End::Open(0));
 
   if (side.leading() && side.IsStraight(layer) && ColorChanges(side, layer)) {
-    side.On(layer).Box(Trim, {-partyWallOut, bottom, -partyWallHalfWidth}, {1, top, partyWallHalfWidth});
+    side.On(layer).Box(Coping, {-partyWallOut, bottom, -partyWallHalfWidth}, {1, top, partyWallHalfWidth});
   }
 }
 

@@ -21,8 +21,11 @@ enum class Underside : uint8_t { None, Vault, Timber };
 /// the open makes a gable, which may be stepped.
 enum class Edge : uint8_t { None, Slope, Ridge, Stepped };
 
+/// What is built against a straight quay wall, through the cell at sea level and the one above it.
+enum class Landing : uint8_t { None, Steps, Berth };
+
 /// A variation that does not show on any face.
-enum class Extra : uint8_t { None, Dormer, MooringPosts, Buttress, Outfall };
+enum class Extra : uint8_t { None, Dormer, Buttress, Outfall };
 
 /// One quarter of a cell: the top of a lower block and the foot of an upper one.
 struct Column {
@@ -53,7 +56,7 @@ struct CellPlan {
 
   std::array<Column, 4> columns;
   bool seaLevel = false;  ///< The lowest cell of a square, with water below and ground above.
-  bool steps = false;     ///< A flight of steps goes down the quay wall, through this cell and the one it stands on.
+  Landing landing = Landing::None;
   Extra extra = Extra::None;
 };
 

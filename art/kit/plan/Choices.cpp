@@ -34,10 +34,18 @@ bool StandsFree(const CellPlan& plan, int column) {
   return plan.columns[Next(column)].clear() && plan.columns[Previous(column)].clear();
 }
 
+/// The inside of one house's wide roof, or a ledge of it that runs along or round a taller house.
 bool TooWideToPitch(const CellPlan& plan) {
-  return std::ranges::all_of(plan.columns, [&](const Column& column) {
-    return column.roof() && column.lowerColor == plan.columns[0].lowerColor;
-  });
+  if (plan.Count(&Column::hasLower) < 4) return false;
+  const auto joinsOwnRoof = [](const Side& side) {
+    return side.self().roof() && side.across().roof() && side.self().lowerColor == side.across().lowerColor;
+  };
+  const auto partsHouses = [](const Side& side) {
+    const Column &self = side.self(), &across = side.across();
+    return self.roof() ? across.roof() && self.lowerColor != across.lowerColor
+                       : across.hasUpper() && self.upperColor != across.upperColor;
+  };
+  return AnySide(plan, joinsOwnRoof) && !AnySide(plan, partsHouses);
 }
 
 std::vector<Top> TopsOf(const CellPlan& plan, int i) {
@@ -96,8 +104,9 @@ std::vector<int> PostsOf(const CellPlan& plan) {
 
 bool HasPost(const CellPlan& plan) { return std::ranges::any_of(plan.columns, &Column::post); }
 
-std::vector<bool> StepsOf(const CellPlan& plan) {
-  return AnySide(plan, IsOpenQuay) && !HasPost(plan) ? std::vector{false, true} : std::vector{false};
+std::vector<Landing> LandingsOf(const CellPlan& plan) {
+  if (!AnySide(plan, IsOpenQuay) || HasPost(plan)) return {Landing::None};
+  return {Landing::None, Landing::Steps, Landing::Berth};
 }
 
 bool FitsDormer(const Side& side) {
@@ -107,8 +116,8 @@ bool FitsDormer(const Side& side) {
 
 std::vector<Extra> ExtrasOf(const CellPlan& plan) {
   if (AnySide(plan, FitsDormer)) return {Extra::None, Extra::Dormer};
-  if (plan.seaLevel && AnySide(plan, IsOpenQuay) && !plan.steps && !HasPost(plan)) {
-    return {Extra::None, Extra::MooringPosts, Extra::Buttress, Extra::Outfall};
+  if (plan.seaLevel && AnySide(plan, IsOpenQuay) && plan.landing == Landing::None && !HasPost(plan)) {
+    return {Extra::None, Extra::Buttress, Extra::Outfall};
   }
   return {Extra::None};
 }
@@ -145,7 +154,7 @@ std::vector<CellPlan> PlansFor(const ByteQube& key) {
   Branch(plans, PostsOf, [](CellPlan& plan, int column) {
     if (column >= 0) plan.columns[column].post = true;
   });
-  Branch(plans, StepsOf, [](CellPlan& plan, bool steps) { plan.steps = steps; });
+  Branch(plans, LandingsOf, [](CellPlan& plan, Landing landing) { plan.landing = landing; });
   Branch(plans, ExtrasOf, [](CellPlan& plan, Extra extra) { plan.extra = extra; });
   return plans;
 }

@@ -11,7 +11,7 @@ namespace Isleforge::Kit {
 /// The solver never backtracks, so no choice may lead it into a dead end. Each is of one of two kinds:
 /// - one option for a whole region or shaft (terrace, spire, garden, vault, post), where every cell offers the plain
 ///   option and all combinations with its other choices;
-/// - a free option on one face (slope or ridge, steps), where the two cells at the face always have one in common.
+/// - a free option on one face (slope or ridge, a landing), where the two cells at the face always have one in common.
 std::vector<CellPlan> PlansFor(const ByteQube& key);
 
 /// Whether a post could stand under this side's column and hold it up.

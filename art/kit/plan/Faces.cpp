@@ -34,11 +34,11 @@ FaceReading ReadSide(const CellPlan& plan, int from, int to) {
 
 FaceReading ReadLevel(const CellPlan& plan, const ByteQube& source, Layer layer) {
   std::array<uint8_t, 4> values;
-  uint32_t choices = plan.steps && (layer == Layer::Upper) == plan.seaLevel;
+  uint32_t choices = (layer == Layer::Upper) == plan.seaLevel ? static_cast<uint32_t>(plan.landing) : 0;
   for (int i = 0; i < 4; i++) {
     const Column& column = plan.columns[source[i]];
     values[i] = layer == Layer::Lower ? column.lowerColor : column.upperColor;
-    choices |= (column.post && !Side::Holds(column, layer)) << (1 + i);
+    choices |= (column.post && !Side::Holds(column, layer)) << (2 + i);
   }
   FaceReading reading = ReadCorners(values);
   reading.shape |= choices << 4;

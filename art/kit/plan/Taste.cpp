@@ -46,16 +46,13 @@ int CostOf(const CellPlan& plan) {
 
   const bool hasPost = AnySide(plan, [](const Side& side) { return side.self().post; });
   if (AnySide(plan, WantsPost)) return cost + (hasPost ? 0 : unproppedCost);
-  // Posts and steps are asked for from above.
-  return cost + hasPost + (plan.seaLevel && plan.steps);
+  // Posts and landings are asked for from above.
+  return cost + hasPost + (plan.seaLevel && plan.landing != Landing::None);
 }
 
 int WeightOf(const CellPlan& plan) {
   if (AnySide(plan, IsPlainEaves)) return AnySide(plan, IsGable) ? 1 : plan.extra == Extra::Dormer ? 4 : 7;
-  if (AnySide(plan, IsOpenQuay)) {
-    if (plan.seaLevel) return plan.extra == Extra::None ? 4 : plan.extra == Extra::MooringPosts ? 2 : 1;
-    return plan.steps ? 1 : 6;
-  }
+  if (AnySide(plan, IsOpenQuay)) return plan.landing == Landing::None && plan.extra == Extra::None ? 3 : 1;
   return AnySide(plan, [](const Side& side) { return IsGable(side) && side.edge() == Edge::Ridge; }) ? 2 : 1;
 }
 

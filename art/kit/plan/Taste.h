@@ -8,7 +8,7 @@ namespace Isleforge::Kit {
 int CostOf(const CellPlan& plan);
 
 /// How many lots a plan draws against others of the same cost: it is listed that many times, and each entry gets its
-/// own position noise.
+/// own position noise. That noise nearly repeats after five entries, so five lots are about even and later ones rare.
 int WeightOf(const CellPlan& plan);
 
 }  // namespace Isleforge::Kit

@@ -14,6 +14,8 @@ inline constexpr float waterY = 25;
 inline constexpr float copingOut = 31;
 inline constexpr float quayRadius = 36;
 
+inline constexpr float partyWallHalfWidth = 6;
+
 /// The x and z of a post's axis.
 inline constexpr float postAt = 30;
 

@@ -175,9 +175,9 @@ void Pen::Shaft(Paint paint, float2 center, float radius, int sideCount, float b
   }
 }
 
-void Pen::Cone(Paint paint, float2 center, float radius, int sideCount, float bottom, float top) const {
-  const auto at = [&](float corner) { return RingPoint(center, radius, sideCount, corner, bottom); };
-  for (int i = 0; i < sideCount; i++) Polygon(paint, Axis::up, {at(i), at(i + 1), {center.x, top, center.y}});
+void Pen::Cone(Paint paint, float2 center, float radius, int sideCount, float base, float tip) const {
+  const auto at = [&](float corner) { return RingPoint(center, radius, sideCount, corner, base); };
+  for (int i = 0; i < sideCount; i++) Polygon(paint, {0, tip - base, 0}, {at(i), at(i + 1), {center.x, tip, center.y}});
 }
 
 }  // namespace Isleforge::Kit

@@ -27,6 +27,8 @@ struct Paint {
   int swatch = -1;
 };
 
+inline constexpr Paint iron = Paint::Swatch(Atlas::ironSwatch);
+
 /// A corner of a drawn polygon, rounded as the library stores it.
 struct SketchVertex {
   int3 position() const { return {x, y, z}; }
@@ -96,8 +98,8 @@ class Pen {
 
   /// An upright shaft with no ends, whose corners lie `radius` from its axis. Four sides face along x and z.
   void Shaft(Paint paint, float2 center, float radius, int sideCount, float bottom, float top) const;
-  /// A point on top of such a shaft.
-  void Cone(Paint paint, float2 center, float radius, int sideCount, float bottom, float top) const;
+  /// A point on top of such a shaft, or below it.
+  void Cone(Paint paint, float2 center, float radius, int sideCount, float base, float tip) const;
 
  private:
   void Cap(Section section, const End& end, float facing) const;

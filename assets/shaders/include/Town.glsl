@@ -2,6 +2,11 @@
 #include "Lighting.glsl"
 #include "Surface.glsl"
 
+#ifdef FACADES
+#include "Facade.glsl"
+varying vec2 outline;
+#endif
+
 uniform sampler2D _LampTex;
 
 varying vec3 world;
@@ -18,6 +23,9 @@ void main() {
 #endif
   uv = fract(aUv0);
   home = vec3(uv, floor(aUv0.y));
+#ifdef FACADES
+  outline = OutlineOf(aUv0.y);
+#endif
   gl_Position = ToClip(Displace(world));
 }
 #else
@@ -39,6 +47,9 @@ void main() {
   Surface surface = SurfaceAt(home.xy);
   vec3 facing = normalize(normal);
   vec3 albedo = Painted(surface, uv, world, facing);
+#ifdef FACADES
+  albedo = Dressed(albedo, surface, outline, world.y);
+#endif
 
   // Weed darkens the foot of whatever stands in the sea.
   albedo *= mix(vec3(0.66, 0.74, 0.68), vec3(1), smoothstep(0.08, 0.4, world.y));

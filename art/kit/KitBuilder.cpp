@@ -102,7 +102,7 @@ uint16_t KitBuilder::AddModule(const CellPlan& plan) {
   for (int orientation = 0; orientation < 8; orientation++) {
     module.profileIndexes[orientation] = profiles.IndexOf(profiles.ProfileOf(plan, orientation));
     const SideDraft side(Side(plan, orientation), draft);
-    for (const auto draw : {DrawQuay, DrawFloor, DrawWalls, DrawRoof, DrawUnderside}) draw(side);
+    for (const auto draw : {DrawQuay, DrawFloor, DrawWalls, DrawTowerTop, DrawRoof, DrawUnderside}) draw(side);
   }
   module.orientedModuleMeshes = AddMeshes(plan, draft, false);
   outlineCheck.Add(plan, module);

@@ -15,7 +15,7 @@ struct Site {
     /// of which a plinth may take the lowest 30 and a cornice the highest 40.
     Wall,
     /// The foot of the line where two blocks' walls run on into each other. Where `colorChanges` a party wall stands
-    /// 5 out and 7 to each side.
+    /// 4 out and 6 to each side.
     WallJoint,
     WallCorner,  ///< The foot of an outer corner; it faces along the diagonal.
     /// On a wall, under a vault or brackets that hide the top 107 of its storey. It lies above a `Wall` of the cell
@@ -28,6 +28,8 @@ struct Site {
     /// The tip of a roof that slopes away all round. It is on the cell's upright edge and every cell there gives it:
     /// the prop placer keeps one.
     Apex,
+    SteepleTip,  ///< Like `Apex`, on the tall, sharp roof of a tower.
+    LighthouseTip,  ///< The same on a tall lone tower, over the glazed lantern room and gallery that the kit gives it.
     Floor,        ///< The middle of a column's paving, garden or terrace; it faces away from a wall if `byWall`.
     FloorCenter,  ///< The middle of a block's paving, garden or terrace, on the cell's upright edge like `Apex`.
     QuayEdge,     ///< On the paving just inside the railing, facing the water.

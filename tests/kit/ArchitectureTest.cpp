@@ -96,13 +96,16 @@ TEST_F(Architecture, EnclosingACourtyardMakesAGardenAndOpeningItUndoesThat) {
 
 TEST_F(Architecture, PostsStandUnderAnOverhangUnlessARoofIsInTheWay) {
   const int2 beside = editor.Neighbours(editor.origin)[0];
-  // Mooring posts are wooden too, so the water is paved over.
-  for (const int2& hexPos : editor.VerticesNear(editor.origin, 40))
+  // The piles along a quay are wooden too, so the quay is kept well away.
+  for (const int2& hexPos : editor.VerticesNear(editor.origin, 60))
     editor.AddColumn(hexPos, hexPos == editor.origin ? 4 : 0);
+  game.Settle();
+  const float2 center = editor.graph.FindVoxel(editor.origin, 0)->corner()->planePos();
   const auto lowestWood = [&] {
     float lowest = 100;
     for (const BuiltTown::Triangle& triangle : Built().triangles) {
-      if (triangle.surface == Surface::Wood && triangle.a.y > 0.6f) lowest = std::min(lowest, triangle.a.y);
+      const bool near = glm::distance(float2(triangle.a.x, triangle.a.z), center) < 2;
+      if (triangle.surface == Surface::Wood && near && triangle.a.y < 4) lowest = std::min(lowest, triangle.a.y);
     }
     return lowest;
   };

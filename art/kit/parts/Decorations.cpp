@@ -53,7 +53,7 @@ void DrawRailing(const SideDraft& side) {
     DrawNewel(side, quayRadius / 2);
   } else {
     DrawRails(side, QuayJoint(side));
-    DrawStanchion(side, side.IsCorner(Layer::Lower) ? quayRadius : 32);
+    DrawStanchion(side, side.IsCorner(Layer::Lower) ? quayRadius + 4 : 32);
   }
 }
 

@@ -11,7 +11,9 @@ void DrawQuay(const SideDraft& side);
 void DrawFloor(const SideDraft& side);
 /// House walls with their plinths, string courses and party walls.
 void DrawWalls(const SideDraft& side);
-/// Pitched roofs and spires.
+/// The half storey below a steeple: a belfry, or the lantern room and gallery of a lighthouse.
+void DrawTowerTop(const SideDraft& side);
+/// Pitched roofs, spires and steeples.
 void DrawRoof(const SideDraft& side);
 /// Vaults, timber ceilings, brackets and posts.
 void DrawUnderside(const SideDraft& side);

@@ -20,6 +20,8 @@ constexpr float seabedY = -45;
 constexpr float stepsInner = -20, stepsOuter = -84, landingEnd = 116;
 constexpr float riser = 21.4f;
 
+constexpr float pileRadius = 14;
+
 bool HasQuayWall(const Side& side) {
   return side.plan.seaLevel ? side.HasWall(Layer::Upper)
                             : side.HasWall(Layer::Lower) && side.self().lower == Fill::Ground;
@@ -49,27 +51,36 @@ void DrawSteps(const SideDraft& side) {
   }
 }
 
-/// A tall timber pile with a painted head, and a bollard on the coping behind it.
-void DrawBerth(const SideDraft& side) {
-  constexpr float2 pile(-47, 62), bollard(-8, 0);
-  constexpr float pileRadius = 14;
-  const Pen pen = side.On(Sheet::Fittings);
-  if (side.plan.seaLevel) return pen.Shaft(Wood, pile, pileRadius, 6, seabedY, cellEdge);
-
-  const float top = floorY + (side.leading() ? 50 : 34);
-  pen.Shaft(Wood, pile, pileRadius, 6, -cellEdge, top - 18);
-  pen.Shaft(Trim, pile, pileRadius, 6, top - 18, top);
-  pen.Cone(Trim, pile, pileRadius, 6, top, top + 6);
-  side.Mark(Site::Kind::Perch, Layer::Lower, {pile.x, top + 5, pile.y});
-  if (!side.leading()) return;
-
-  pen.Shaft(iron, bollard, 9, 6, floorY, floorY + 24);
-  pen.Cone(iron, bollard, 14, 6, floorY + 27, floorY + 12);
-  pen.Cone(iron, bollard, 14, 6, floorY + 27, floorY + 34);
+/// A timber post with a painted head.
+void DrawPile(const Pen& pen, float2 at, float bottom, float top) {
+  pen.Shaft(Wood, at, pileRadius, 6, bottom, top - 18);
+  pen.Shaft(Trim, at, pileRadius, 6, top - 18, top);
+  pen.Cone(Trim, at, pileRadius, 6, top, top + 6);
 }
 
-void DrawButtress(const Pen& pen) {
-  pen.Prism(Coping, Stone, {0, 0, 48}, {{-20, seabedY, -24}, {-62, seabedY, -24}, {-56, 88, -24}, {-20, 126, -24}});
+void DrawBollard(const Pen& pen, float2 at) {
+  pen.Shaft(iron, at, 9, 6, floorY, floorY + 24);
+  pen.Cone(iron, at, 14, 6, floorY + 27, floorY + 12);
+  pen.Cone(iron, at, 14, 6, floorY + 27, floorY + 34);
+}
+
+void DrawLadder(const Pen& pen, float bottom, float top) {
+  constexpr float x = -39, near = 36, far = 80, rungGap = 32;
+  for (const float z : {near, far}) pen.Box(iron, {x - 3, bottom, z - 2}, {x + 3, top, z + 2});
+  for (float y = bottom + rungGap / 2; y < top - 8; y += rungGap) pen.Box(iron, {x - 2, y - 2, near}, {x + 2, y + 2, far});
+}
+
+/// A place to tie up: a tall pile on the leading side and a ladder on the other.
+void DrawBerth(const SideDraft& side) {
+  constexpr float2 pile(-47, 58);
+  constexpr float pileTop = floorY + 46;
+  const Pen pen = side.On(Sheet::Fittings);
+  if (!side.leading()) return side.plan.seaLevel ? DrawLadder(pen, 0, cellEdge) : DrawLadder(pen, -cellEdge, floorY + 14);
+  if (side.plan.seaLevel) return pen.Shaft(Wood, pile, pileRadius, 6, seabedY, cellEdge);
+
+  DrawPile(pen, pile, -cellEdge, pileTop);
+  DrawBollard(pen, {-8, 0});
+  side.Mark(Site::Kind::Perch, Layer::Lower, {pile.x, pileTop + 5, pile.y});
 }
 
 /// The arched mouth of a drain.
@@ -87,7 +98,9 @@ void DrawOutfall(const Pen& pen) {
 }
 
 void DrawExtra(const SideDraft& side) {
-  if (side.plan.extra == Extra::Buttress && side.leading()) DrawButtress(side.On(Sheet::Fittings));
+  if (side.plan.extra == Extra::MooringPosts) {
+    DrawPile(side.On(Sheet::Fittings), {side.leading() ? -72 : -64, 15}, seabedY, side.leading() ? 120 : 102);
+  }
   if (side.plan.extra == Extra::Outfall && side.leading()) DrawOutfall(side.On(Sheet::Fittings));
 }
 

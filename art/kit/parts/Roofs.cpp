@@ -10,6 +10,9 @@ using enum Surface;
 constexpr SectionPoint pitched[] = {{0, floorY, Roof}, {-113, 98, Ridge}, {-118, 114, Ridge}, {-cellEdge, ridgeY}};
 constexpr SectionPoint spire[] = {{0, floorY, Roof}, {-52, 11, Roof}, {-117, 110, Ridge}, {-cellEdge, 126}};
 
+constexpr SectionPoint steeple[] = {{steepleOut, -cellEdge, Ridge}, {steepleOut + 1, -124, Roof}, {-14, -100, Roof},
+    {-48, -46, Roof}, {-120, 111, Ridge}, {-cellEdge, 126}};
+
 // A coved cornice, the soffit, the edge of the tiles, and their last rows, which kick out flatter.
 constexpr float eaveOut = 23, eaveY = -34;
 constexpr SectionPoint eave[] = {
@@ -24,7 +27,7 @@ constexpr float steppedThickness = 18;
 constexpr float hipRise = 8, hipWidth = 11;
 
 bool Slopes(const Side& side) { return side.edge() == Edge::Slope; }
-bool HasEave(const Side& side) { return Slopes(side) && side.across().clear(); }
+bool HasEave(const Side& side) { return Slopes(side) && side.across().clear() && side.self().top != Top::Steeple; }
 bool HasVerge(const Side& side) {
   return side.edge() == Edge::Ridge && (side.across().clear() || side.across().top == Top::Terrace);
 }
@@ -47,6 +50,7 @@ void DrawHip(const Pen& pen, Section slope, bool overEaves) {
   std::vector<float2> line;
   if (overEaves) line.emplace_back(-eaveOut, eaveY);
   for (const SectionPoint& point : slope) {
+    if (line.empty() && point.paint.surface != Roof) continue;
     line.emplace_back(-point.out, point.y);
     if (point.paint.surface != Roof) break;
   }
@@ -98,8 +102,10 @@ void DrawDormer(const SideDraft& side) {
 }
 
 void MarkRoof(const SideDraft& side) {
-  if (side.self().top == Top::Spire) {
-    if (side.leading()) side.Mark(Site::Kind::Apex, Layer::Lower, {cellEdge, 124, cellEdge});
+  if (side.self().top != Top::Pitched) {
+    const Stage stage = side.self().stage;
+    const Site::Kind kind = stage == Stage::Lantern ? Site::Kind::LighthouseTip : stage == Stage::Belfry ? Site::Kind::SteepleTip : Site::Kind::Apex;
+    if (side.leading()) side.Mark(kind, Layer::Lower, {cellEdge, 124, cellEdge});
     return;
   }
   if (Slopes(side)) {
@@ -119,7 +125,8 @@ void MarkRoof(const SideDraft& side) {
 void DrawRoof(const SideDraft& side) {
   if (!side.self().sloped()) return;
   const Pen pen = side.On(Sheet::Lower);
-  const Section slope = side.self().top == Top::Spire ? Section(spire) : Section(pitched);
+  const Top top = side.self().top;
+  const Section slope = top == Top::Pitched ? Section(pitched) : top == Top::Spire ? Section(spire) : Section(steeple);
 
   SweepQuarter(side, pen, slope, Slopes);
   if (HasEave(side)) DrawEave(side, pen);

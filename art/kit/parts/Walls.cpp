@@ -64,13 +64,14 @@ Site::Ground GroundBefore(const Side& side) {
 }
 
 void DrawWalls(const SideDraft& side) {
-  if (HasHouseWall(side, Layer::Lower)) DrawWall(side, Layer::Lower);
+  if (HasHouseWall(side, Layer::Lower) && side.self().top != Top::Steeple) DrawWall(side, Layer::Lower);
   if (!HasHouseWall(side, Layer::Upper)) return;
 
-  DrawWall(side, Layer::Upper);
   const Pen pen = side.On(Sheet::Upper);
   if (HasPlinth(side)) pen.Sweep(plinth, JointOf(side, Layer::Upper, HasPlinth, Stone));
   if (HasStringCourse(side)) pen.Sweep(stringCourse, JointOf(side, Layer::Upper, HasStringCourse));
+  if (IsUnderSteeple(side.self().stage)) return;
+  DrawWall(side, Layer::Upper);
   MarkWall(side);
 }
 

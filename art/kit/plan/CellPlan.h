@@ -12,7 +12,25 @@ namespace Isleforge::Kit {
 enum class Fill : uint8_t { Empty, Water, Ground, House, Hidden };
 
 /// What lies on a block that has nothing above it.
-enum class Top : uint8_t { None, Paving, Garden, Pitched, Spire, Terrace };
+enum class Top : uint8_t { None, Paving, Garden, Pitched, Spire, Steeple, Terrace };
+
+/// A block's place in a tower that has earned a crown. A cell sees only two storeys, so the solver counts them: each
+/// stage asks for the next from the block below, and the crown stands only if the tower is tall enough to answer.
+enum class Stage : uint8_t {
+  None,
+  Belfry,       ///< The top block, whose upper half is given to a steeple.
+  UnderBelfry,  ///< It must stand on another house block.
+  Lantern,      ///< The same for a lighthouse. The values that follow count the storeys below it.
+  LanternFoot = Lantern + 5,  ///< This stage repeats until it stands on the ground.
+};
+
+constexpr bool IsUnderSteeple(Stage stage) { return stage == Stage::Belfry || stage == Stage::Lantern; }
+
+/// The stage of the house block below one at that stage.
+constexpr Stage StageBelow(Stage stage) {
+  if (stage == Stage::None || stage == Stage::UnderBelfry) return Stage::None;
+  return stage == Stage::LanternFoot ? stage : static_cast<Stage>(static_cast<int>(stage) + 1);
+}
 
 /// What carries a block that has nothing below it.
 enum class Underside : uint8_t { None, Vault, Timber };
@@ -25,7 +43,7 @@ enum class Edge : uint8_t { None, Slope, Ridge, Stepped };
 enum class Landing : uint8_t { None, Steps, Berth };
 
 /// A variation that does not show on any face.
-enum class Extra : uint8_t { None, Dormer, Buttress, Outfall };
+enum class Extra : uint8_t { None, Dormer, MooringPosts, Outfall };
 
 /// One quarter of a cell: the top of a lower block and the foot of an upper one.
 struct Column {
@@ -35,7 +53,7 @@ struct Column {
   bool openGround() const { return lower == Fill::Ground && !hasUpper(); }
   bool roof() const { return lower == Fill::House && !hasUpper(); }
   bool overhang() const { return !hasLower() && hasUpper(); }
-  bool sloped() const { return top == Top::Pitched || top == Top::Spire; }
+  bool sloped() const { return top == Top::Pitched || top == Top::Spire || top == Top::Steeple; }
 
   Fill lower = Fill::Empty;
   Fill upper = Fill::Empty;
@@ -43,6 +61,7 @@ struct Column {
   uint8_t upperColor = 0;
 
   Top top = Top::None;
+  Stage stage = Stage::None;  ///< Of the column's highest block.
   Underside underside = Underside::None;
   std::array<Edge, 4> edges{};  ///< By the index of the next column.
   bool post = false;

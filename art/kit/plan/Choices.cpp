@@ -59,15 +59,50 @@ std::vector<Top> TopsOf(const CellPlan& plan, int i) {
   return {Top::Terrace, Top::Pitched};
 }
 
+std::vector<Stage> StagesOf(const Side& side) {
+  const Column& column = side.self();
+  std::vector stages{Stage::None};
+  if (column.top == Top::Spire && side.IsCorner(Layer::Lower) && !side.diagonal().hasUpper()) {
+    return {Stage::None, Stage::Belfry, Stage::Lantern};
+  }
+  if (column.upper != Fill::House || !column.hasLower() || !side.IsCorner(Layer::Upper)) return stages;
+
+  if (AnySide(side.plan, [](const Side& any) { return any.self().lower == Fill::Ground; })) {
+    stages.push_back(Stage::LanternFoot);
+    return stages;
+  }
+  stages.push_back(Stage::UnderBelfry);
+  if (!side.IsCorner(Layer::Lower)) return stages;
+  stages.push_back(Stage::Belfry);
+  for (Stage stage = Stage::Lantern; stage != Stage::LanternFoot; stage = StageBelow(stage)) stages.push_back(stage);
+  stages.push_back(Stage::LanternFoot);
+  return stages;
+}
+
+void ChooseStage(Plans& plans, int turn) {
+  const auto options = [turn](const CellPlan& plan) { return StagesOf(Side(plan, turn)); };
+  Branch(plans, options, [turn](CellPlan& plan, Stage stage) {
+    Column& column = plan.columns[Side(plan, turn).column()];
+    column.stage = stage;
+    if (column.top == Top::Spire && IsUnderSteeple(stage)) column.top = Top::Steeple;
+  });
+}
+
 /// A vault needs something to spring from, which a free corner has not.
 std::vector<Underside> UndersidesOf(const CellPlan& plan, int i) {
   if (!plan.columns[i].overhang()) return {Underside::None};
   return StandsFree(plan, i) ? std::vector{Underside::Timber} : std::vector{Underside::Timber, Underside::Vault};
 }
 
-std::vector<Edge> EdgesBetween(const CellPlan& plan, const Column& roof, const Column& next) {
-  if (roof.top == Top::Spire) return {Edge::Slope};
-  if (next.clear()) return {Edge::Slope, Edge::Ridge, Edge::Stepped};
+/// The edges that a sloped roof may show to the column `to`.
+std::vector<Edge> EdgesBetween(const CellPlan& plan, int from, int to) {
+  const Column &roof = plan.columns[from], &next = plan.columns[to];
+  const Column &beside = plan.columns[(to + 2) % 4], &diagonal = plan.columns[(from + 2) % 4];
+  if (roof.top != Top::Pitched) return {Edge::Slope};
+  if (next.clear()) {
+    const bool crowded = beside.hasUpper() || (beside.hasLower() && diagonal.hasLower());
+    return crowded ? std::vector{Edge::Slope} : std::vector{Edge::Slope, Edge::Ridge, Edge::Stepped};
+  }
   if (next.hasUpper()) return {Edge::Slope, Edge::Ridge};
   if (next.top == Top::Terrace || next.lowerColor == roof.lowerColor) return {Edge::Ridge};
   // Houses that stand back to back keep their own roofs, with a gutter between them.
@@ -76,8 +111,8 @@ std::vector<Edge> EdgesBetween(const CellPlan& plan, const Column& roof, const C
 
 void ChooseEdge(Plans& plans, int i, int j) {
   const auto options = [=](const CellPlan& plan) {
-    const Column &a = plan.columns[i], &b = plan.columns[j];
-    return a.sloped() ? EdgesBetween(plan, a, b) : b.sloped() ? EdgesBetween(plan, b, a) : std::vector{Edge::None};
+    if (plan.columns[i].sloped()) return EdgesBetween(plan, i, j);
+    return plan.columns[j].sloped() ? EdgesBetween(plan, j, i) : std::vector{Edge::None};
   };
   Branch(plans, options, [=](CellPlan& plan, Edge edge) {
     if (plan.columns[i].sloped()) plan.columns[i].edges[j] = edge;
@@ -117,7 +152,7 @@ bool FitsDormer(const Side& side) {
 std::vector<Extra> ExtrasOf(const CellPlan& plan) {
   if (AnySide(plan, FitsDormer)) return {Extra::None, Extra::Dormer};
   if (plan.seaLevel && AnySide(plan, IsOpenQuay) && plan.landing == Landing::None && !HasPost(plan)) {
-    return {Extra::None, Extra::Buttress, Extra::Outfall};
+    return {Extra::None, Extra::MooringPosts, Extra::Outfall};
   }
   return {Extra::None};
 }
@@ -150,6 +185,7 @@ std::vector<CellPlan> PlansFor(const ByteQube& key) {
   KeepRegionsWhole(plans, &Column::openGround, &Column::top);
   KeepRegionsWhole(plans, &Column::overhang, &Column::underside);
 
+  for (int i = 0; i < 4; i++) ChooseStage(plans, i);
   for (int i = 0; i < 4; i++) ChooseEdge(plans, i, Next(i));
   Branch(plans, PostsOf, [](CellPlan& plan, int column) {
     if (column >= 0) plan.columns[column].post = true;

@@ -22,14 +22,20 @@ FaceReading ReadCorners(const std::array<uint8_t, 4>& values) {
 
 uint32_t ChoicesOf(const Column& column, int toward) {
   return static_cast<uint32_t>(column.top) | static_cast<uint32_t>(column.underside) << 3 |
-         static_cast<uint32_t>(column.edges[toward]) << 5;
+         static_cast<uint32_t>(column.edges[toward]) << 5 | static_cast<uint32_t>(column.stage) << 7;
 }
 
 FaceReading ReadSide(const CellPlan& plan, int from, int to) {
   const Column &a = plan.columns[from], &b = plan.columns[to];
   FaceReading reading = ReadCorners({a.lowerColor, b.lowerColor, b.upperColor, a.upperColor});
-  reading.shape |= ChoicesOf(a, to) << 4 | ChoicesOf(b, from) << 12;
+  reading.shape |= ChoicesOf(a, to) << 4 | ChoicesOf(b, from) << 16;
   return reading;
+}
+
+Stage StageOf(const Column& column, Layer layer) {
+  if (layer == Layer::Upper) return column.hasUpper() ? column.stage : Stage::None;
+  if (column.lower != Fill::House) return Stage::None;
+  return column.hasUpper() ? StageBelow(column.stage) : column.stage;
 }
 
 FaceReading ReadLevel(const CellPlan& plan, const ByteQube& source, Layer layer) {
@@ -39,6 +45,7 @@ FaceReading ReadLevel(const CellPlan& plan, const ByteQube& source, Layer layer)
     const Column& column = plan.columns[source[i]];
     values[i] = layer == Layer::Lower ? column.lowerColor : column.upperColor;
     choices |= (column.post && !Side::Holds(column, layer)) << (2 + i);
+    choices |= static_cast<uint32_t>(StageOf(column, layer)) << (6 + 4 * i);
   }
   FaceReading reading = ReadCorners(values);
   reading.shape |= choices << 4;

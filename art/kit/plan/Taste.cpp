@@ -5,12 +5,11 @@
 namespace Isleforge::Kit {
 namespace {
 
-constexpr int terraceCost = 8;
 constexpr int timberCost = 4;
 constexpr int unproppedCost = 2;
-/// Roof ends choose after the runs of roof between them, which know which way the ridge goes.
-constexpr int spireCost = 2;
-constexpr int roofEndCost = 3;
+// The tops of a free corner. All cost something, so that the runs of roof between, which know which way the ridge goes,
+// choose first.
+constexpr int lanternCost = 2, steepleCost = 3, spireCost = 4, roofEndCost = 5, terraceCost = 10;
 
 bool IsGable(const Side& side) { return side.edge() > Edge::Slope && side.across().clear(); }
 
@@ -31,10 +30,11 @@ int ColumnCost(const Side& side) {
   switch (column.top) {
     case Top::Paving: return 1;
     case Top::Terrace: return terraceCost;
+    case Top::Steeple: return column.stage == Stage::Lantern ? lanternCost : steepleCost;
     case Top::Spire: return spireCost;
     case Top::Pitched:
       return EdgeCost(side) + EdgeCost(side.Other()) + (side.across().clear() && side.beside().clear()) * roofEndCost;
-    default: return column.underside == Underside::Timber ? timberCost : 0;
+    default: return column.underside == Underside::Timber ? timberCost : column.stage != Stage::None;
   }
 }
 

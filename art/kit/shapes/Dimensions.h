@@ -14,6 +14,9 @@ inline constexpr float waterY = 25;
 inline constexpr float copingOut = 31;
 inline constexpr float quayRadius = 36;
 
+/// How far the eaves of a steeple stand out where they pass from one cell up into the next.
+inline constexpr float steepleOut = 21;
+
 inline constexpr float partyWallHalfWidth = 6;
 
 /// The x and z of a post's axis.

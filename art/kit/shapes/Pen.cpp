@@ -37,7 +37,8 @@ class Projection {
 
  private:
   float Height(float y) const {
-    if (paint.surface == Surface::Roof) return (y - floorY) / (ridgeY - floorY);
+    // The foot of a steeple is shifted by a whole number of rows of tiles.
+    if (paint.surface == Surface::Roof) return (y - floorY) / (ridgeY - floorY) + (lowerHalf ? 0.8f : 0);
     return y / cellEdge + lowerHalf;
   }
 

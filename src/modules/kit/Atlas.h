@@ -31,8 +31,8 @@ enum class Surface : uint8_t {
 inline constexpr int cellSize = 256;
 inline constexpr int patchSize = 64;
 inline constexpr int swatchSize = 16;
-/// The swatch of the kit's railings.
-inline constexpr int ironSwatch = 2;
+/// The swatches that the kit uses, by their place in palette.json.
+inline constexpr int ironSwatch = 2, lampSwatch = 8;
 
 /// Where pattern coordinates 0 and 1 lie in a patch. The pattern goes on into the margins.
 inline constexpr int patternOrigin = 18;

@@ -105,7 +105,7 @@ TEST_F(Architecture, PostsStandUnderAnOverhangUnlessARoofIsInTheWay) {
     float lowest = 100;
     for (const BuiltTown::Triangle& triangle : Built().triangles) {
       const bool near = glm::distance(float2(triangle.a.x, triangle.a.z), center) < 2;
-      if (triangle.surface == Surface::Wood && near && triangle.a.y < 4) lowest = std::min(lowest, triangle.a.y);
+      if (triangle.surface == Surface::Wood && near && triangle.a.y < 3.9f) lowest = std::min(lowest, triangle.a.y);
     }
     return lowest;
   };

@@ -35,9 +35,9 @@ void ForCubes(float3 min, float3 max, Visit visit) {
   }
 }
 
-/// With a hair's tolerance, so that no ray slips between two triangles that share an edge.
+/// Fronts are a hair larger and backs a hair smaller, so that a ray which grazes an edge reports nothing.
 std::optional<float> DistanceTo(const BuiltTown::Triangle& triangle, const Ray& ray) {
-  constexpr float tolerance = 1e-4f;
+  const float tolerance = glm::dot(triangle.area(), ray.direction) < 0 ? 1e-3f : -1e-3f;
   const float3 ab = triangle.b - triangle.a, ac = triangle.c - triangle.a, from = ray.origin - triangle.a;
   const float3 p = glm::cross(ray.direction, ac), q = glm::cross(from, ab);
   const float determinant = glm::dot(ab, p);

@@ -71,8 +71,10 @@ void Dress(const Site& site, PropList& props) {
     case Kind::Ridge: return props.Add("ridgePerches", site);
     case Kind::Slope: return props.Add("chimney", site);
     case Kind::Apex:
-      for (const char* name : {"finial", "vane", "beacon"}) props.Add(name, site);
+    case Kind::SteepleTip:
+      for (const char* name : {"finial", "vane"}) props.Add(name, site);
       return;
+    case Kind::LighthouseTip: return props.Add("beacon", site);
     case Kind::Floor: return DressFloor(site, props);
     case Kind::FloorCenter:
       if (site.ground != Ground::Paving) props.Add(site.ground == Ground::Garden ? "tree" : "cafeTable", site);

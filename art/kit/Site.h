@@ -28,14 +28,14 @@ struct Site {
     /// The tip of a roof that slopes away all round. It is on the cell's upright edge and every cell there gives it:
     /// the prop placer keeps one.
     Apex,
-    SteepleTip,  ///< Like `Apex`, on the tall, sharp roof of a tower.
+    SteepleTip,     ///< Like `Apex`, on the tall, sharp roof of a tower.
     LighthouseTip,  ///< The same on a tall lone tower, over the glazed lantern room and gallery that the kit gives it.
-    Floor,        ///< The middle of a column's paving, garden or terrace; it faces away from a wall if `byWall`.
-    FloorCenter,  ///< The middle of a block's paving, garden or terrace, on the cell's upright edge like `Apex`.
-    QuayEdge,     ///< On the paving just inside the railing, facing the water.
-    Perch,        ///< The top of a parapet, a railing, a stepped gable or a mooring post.
-    Ceiling,      ///< The crown of a vault or the middle of a timber ceiling, on the cell's upright edge like `Apex`.
-    Unpropped,    ///< Under a corner of an overhang that no post can reach: the place for a propeller.
+    Floor,          ///< The middle of a column's paving, garden or terrace; it faces away from a wall if `byWall`.
+    FloorCenter,    ///< The middle of a block's paving, garden or terrace, on the cell's upright edge like `Apex`.
+    QuayEdge,       ///< On the paving just inside the railing, facing the water.
+    Perch,          ///< The top of a parapet, a railing, a stepped gable or a mooring post.
+    Ceiling,        ///< The crown of a vault or the middle of a timber ceiling, on the cell's upright edge like `Apex`.
+    Unpropped,      ///< Under a corner of an overhang that no post can reach: the place for a propeller.
   };
 
   /// What lies in front of a wall, or what a floor is.

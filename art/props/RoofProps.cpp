@@ -108,7 +108,7 @@ void AddRoofProps(Catalogue& catalogue) {
   catalogue.Add(Part("footing").Ranked(Rank::building).Fills(Layer::Object, {-50, 0, -5}, {-40, 10, 5}));
 
   catalogue.Add(Perches("ridgePerches").WithPerch({-32, 0, 0}, 70).WithPerch({32, 0, 0}, -110));
-  catalogue.Add(Perches("railPerches").WithPerch({27, 62, -20}, 25).WithPerch({27, 62, 36}, -40));
+  catalogue.Add(Perches("railPerches").WithPerch({29, 54, -20}, 25).WithPerch({29, 54, 36}, -40));
   catalogue.Add(Perches("perch").WithPerch(float3(0)));
 }
 

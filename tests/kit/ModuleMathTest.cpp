@@ -24,7 +24,8 @@ TEST(ByteQube, OrientationsFlipThenTipThenMirrorThenTurn) {
   const ByteQube tipped = cube.GetOriented(ByteQube::upsideDown).GetOriented(ByteQube::tipForward);
   EXPECT_EQ(cube.GetOrientedForward(24 + 8 + 4 + 1),
             tipped.GetOriented(ByteQube::mirror).GetOriented(ByteQube::rotateForward));
-  EXPECT_EQ(cube.GetOrientedBackward(48 + 9), cube.GetOriented(ByteQube::tipBackward).GetOriented(ByteQube::rotateBackward));
+  EXPECT_EQ(cube.GetOrientedBackward(48 + 9),
+            cube.GetOriented(ByteQube::tipBackward).GetOriented(ByteQube::rotateBackward));
 
   const ByteQube::Optimal optimal = ByteQube(0, 0, 1, 0, 0, 0, 0, 0).GetOptimalOrientation();
   EXPECT_EQ(optimal.byteQube, ByteQube(1, 0, 0, 0, 0, 0, 0, 0));

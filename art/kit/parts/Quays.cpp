@@ -67,7 +67,8 @@ void DrawBollard(const Pen& pen, float2 at) {
 void DrawLadder(const Pen& pen, float bottom, float top) {
   constexpr float x = -39, near = 36, far = 80, rungGap = 32;
   for (const float z : {near, far}) pen.Box(iron, {x - 3, bottom, z - 2}, {x + 3, top, z + 2});
-  for (float y = bottom + rungGap / 2; y < top - 8; y += rungGap) pen.Box(iron, {x - 2, y - 2, near}, {x + 2, y + 2, far});
+  for (float y = bottom + rungGap / 2; y < top - 8; y += rungGap)
+    pen.Box(iron, {x - 2, y - 2, near}, {x + 2, y + 2, far});
 }
 
 /// A place to tie up: a tall pile on the leading side and a ladder on the other.
@@ -75,7 +76,8 @@ void DrawBerth(const SideDraft& side) {
   constexpr float2 pile(-47, 58);
   constexpr float pileTop = floorY + 46;
   const Pen pen = side.On(Sheet::Fittings);
-  if (!side.leading()) return side.plan.seaLevel ? DrawLadder(pen, 0, cellEdge) : DrawLadder(pen, -cellEdge, floorY + 14);
+  if (!side.leading())
+    return side.plan.seaLevel ? DrawLadder(pen, 0, cellEdge) : DrawLadder(pen, -cellEdge, floorY + 14);
   if (side.plan.seaLevel) return pen.Shaft(Wood, pile, pileRadius, 6, seabedY, cellEdge);
 
   DrawPile(pen, pile, -cellEdge, pileTop);

@@ -10,8 +10,12 @@ using enum Surface;
 constexpr SectionPoint pitched[] = {{0, floorY, Roof}, {-113, 98, Ridge}, {-118, 114, Ridge}, {-cellEdge, ridgeY}};
 constexpr SectionPoint spire[] = {{0, floorY, Roof}, {-52, 11, Roof}, {-117, 110, Ridge}, {-cellEdge, 126}};
 
-constexpr SectionPoint steeple[] = {{steepleOut, -cellEdge, Ridge}, {steepleOut + 1, -124, Roof}, {-14, -100, Roof},
-    {-48, -46, Roof}, {-120, 111, Ridge}, {-cellEdge, 126}};
+constexpr SectionPoint steeple[] = {{steepleOut, -cellEdge, Ridge},
+                                    {steepleOut + 1, -124, Roof},
+                                    {-14, -100, Roof},
+                                    {-48, -46, Roof},
+                                    {-120, 111, Ridge},
+                                    {-cellEdge, 126}};
 
 // A coved cornice, the soffit, the edge of the tiles, and their last rows, which kick out flatter.
 constexpr float eaveOut = 23, eaveY = -34;
@@ -104,7 +108,9 @@ void DrawDormer(const SideDraft& side) {
 void MarkRoof(const SideDraft& side) {
   if (side.self().top != Top::Pitched) {
     const Stage stage = side.self().stage;
-    const Site::Kind kind = stage == Stage::Lantern ? Site::Kind::LighthouseTip : stage == Stage::Belfry ? Site::Kind::SteepleTip : Site::Kind::Apex;
+    const Site::Kind kind = stage == Stage::Lantern  ? Site::Kind::LighthouseTip
+                            : stage == Stage::Belfry ? Site::Kind::SteepleTip
+                                                     : Site::Kind::Apex;
     if (side.leading()) side.Mark(kind, Layer::Lower, {cellEdge, 124, cellEdge});
     return;
   }

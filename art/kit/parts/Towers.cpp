@@ -48,8 +48,10 @@ void DrawGallery(const Pen& pen) {
                                    {galleryOut, galleryY, Coping},
                                    {-lanternInset, galleryY}};
   constexpr float out = galleryOut - 5;
-  constexpr SectionPoint rail[] = {
-      {out, galleryRailY - 6, iron}, {out + 4, galleryRailY, iron}, {out - 4, galleryRailY, iron}, {out, galleryRailY - 6}};
+  constexpr SectionPoint rail[] = {{out, galleryRailY - 6, iron},
+                                   {out + 4, galleryRailY, iron},
+                                   {out - 4, galleryRailY, iron},
+                                   {out, galleryRailY - 6}};
   pen.Sweep(deck, corner);
   pen.Sweep(rail, corner);
   for (const float z : {-8.f, 46.f, 100.f}) pen.Shaft(iron, {-out, z}, 3, 4, galleryY, galleryRailY - 1);
@@ -57,8 +59,9 @@ void DrawGallery(const Pen& pen) {
 
 void DrawLanternRoom(const Pen& pen) {
   constexpr float sill = 6;
-  constexpr SectionPoint wall[] = {
-      {-lanternInset, galleryY, Trim}, {-lanternInset, sill, Paint::Swatch(Atlas::lampSwatch)}, {-lanternInset, corniceY}};
+  constexpr SectionPoint wall[] = {{-lanternInset, galleryY, Trim},
+                                   {-lanternInset, sill, Paint::Swatch(Atlas::lampSwatch)},
+                                   {-lanternInset, corniceY}};
   pen.Sweep(wall, corner);
   DrawCornice(pen, -lanternInset);
   for (const float z : {lanternInset + 1, 92.f}) pen.Shaft(Trim, {lanternInset + 1, z}, 9, 4, galleryY, corniceY + 8);

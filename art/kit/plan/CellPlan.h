@@ -18,9 +18,9 @@ enum class Top : uint8_t { None, Paving, Garden, Pitched, Spire, Steeple, Terrac
 /// stage asks for the next from the block below, and the crown stands only if the tower is tall enough to answer.
 enum class Stage : uint8_t {
   None,
-  Belfry,       ///< The top block, whose upper half is given to a steeple.
-  UnderBelfry,  ///< It must stand on another house block.
-  Lantern,      ///< The same for a lighthouse. The values that follow count the storeys below it.
+  Belfry,                     ///< The top block, whose upper half is given to a steeple.
+  UnderBelfry,                ///< It must stand on another house block.
+  Lantern,                    ///< The same for a lighthouse. The values that follow count the storeys below it.
   LanternFoot = Lantern + 5,  ///< This stage repeats until it stands on the ground.
 };
 

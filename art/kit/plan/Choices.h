@@ -9,7 +9,8 @@ namespace Isleforge::Kit {
 /// Every plan that the solver may choose for a key; the empty cell's first plan is the empty module.
 ///
 /// The solver never backtracks, so no choice may lead it into a dead end. Each is of one of two kinds:
-/// - one option for a whole region or shaft (terrace, spire, crown, garden, vault, post), where every cell offers the plain
+/// - one option for a whole region or shaft (terrace, spire, crown, garden, vault, post), where every cell offers the
+/// plain
 ///   option and all combinations with its other choices;
 /// - a free option on one face (slope or ridge, a landing), where the two cells at the face always have one in common.
 std::vector<CellPlan> PlansFor(const ByteQube& key);

@@ -9,7 +9,7 @@ vec2 OutlineOf(float v) {
 }
 
 #ifdef FRAGMENT
-const vec3 dressedStone = vec3(0.94, 0.91, 0.84);
+const vec3 dressedStone = vec3(0.88, 0.84, 0.76);
 const float floorHeight = 0.82;  // of the first floor above the sea
 const float quoinsPerStorey = 7.0;
 

@@ -57,8 +57,8 @@ void main() {
   vec3 glow = vec3(0);
 #ifdef LIGHTS
   if (surface.paint == paintWindow) glow = WindowGlow();
-  if (surface.paint == paintLamp) glow = vec3(1.5, 1.1, 0.55) * Burning(3.0).x;
 #endif
+  if (surface.paint == paintLamp) glow = vec3(1.5, 1.1, 0.55) * Burning(3.0).x;
   fragColor = Shade(albedo, world, facing, glow);
 }
 #endif

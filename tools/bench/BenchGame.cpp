@@ -19,6 +19,7 @@ using namespace Isleforge;
 
 namespace {
 
+constexpr double secondsAfterLoad = 1;  ///< The props that it set growing are no part of an edit.
 constexpr int framesBetweenEdits = 6;
 constexpr double secondsToCalmDown = 20;  ///< Props have grown, and the autosave is behind us.
 constexpr int idleFrames = 600;
@@ -63,6 +64,7 @@ double BenchGame::TimeLoad(std::string_view town) {
 }
 
 std::vector<double> BenchGame::TimeEdits(int count, uint32_t seed) {
+  Wait(secondsAfterLoad);
   std::mt19937 random(seed);
   std::vector<double> times;
   while (std::ssize(times) < count) {

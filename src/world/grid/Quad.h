@@ -21,8 +21,8 @@ struct Quad {
 
   /// Makes corner `places` (0 to 3) the first.
   void Rotate(int places = 1) {
-    std::ranges::rotate(v, v.begin() + places);
-    std::ranges::rotate(p, p.begin() + places);
+    std::rotate(v.begin(), v.begin() + places, v.end());
+    std::rotate(p.begin(), p.begin() + places, p.end());
   }
   void Rotate2() { Rotate(2); }
   void Rotate3() { Rotate(3); }

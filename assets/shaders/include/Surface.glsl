@@ -68,6 +68,8 @@ Surface SurfaceAt(vec2 uv) {
   return surface;
 }
 
+vec2 PatternAt(Surface surface, vec2 uv) { return (uv * 1024.0 - surface.patchOrigin - 18.0) / 40.0; }
+
 #ifdef FRAGMENT
 // Coordinates in the plane of the two axes that a surface lies most nearly along.
 vec2 Flattened(vec3 world, vec3 normal) {
@@ -105,7 +107,7 @@ vec3 Bond(vec2 pattern, vec3 world, vec3 normal, vec4 bond, vec4 finish) {
 
 vec3 Painted(Surface surface, vec2 uv, vec3 world, vec3 normal) {
   vec4 finish = finishes[surface.kind];
-  vec2 pattern = (uv * 1024.0 - surface.patchOrigin - 18.0) / 40.0;
+  vec2 pattern = PatternAt(surface, uv);
   vec2 plane = Flattened(world, normal);
   vec2 blotch = Noise(plane * 2.3).xy - 0.5;
   float grain = (Noise(plane * 31.0).z - 0.5) * (1.0 - smoothstep(0.012, 0.04, length(fwidth(plane))));

@@ -39,8 +39,8 @@ vec2 Burning(float row) {
 vec3 WindowGlow() {
   float variant = mod(home.z, 7.0);
   vec2 lamp = Burning(home.z * 5.0);
-  float brightness = variant < 0.5 ? 0.0 : 0.55 + 0.22 * variant;
-  return mix(lampLight, vec3(1.0, 0.74, 0.36), lamp.y) * lamp.x * brightness;
+  float brightness = variant < 0.5 ? 0.0 : 0.6 + 0.2 * variant;
+  return mix(vec3(1.0, 0.46, 0.1), vec3(1.0, 0.62, 0.2), lamp.y) * lamp.x * brightness;
 }
 
 void main() {
@@ -56,9 +56,13 @@ void main() {
 
   vec3 glow = vec3(0);
 #ifdef LIGHTS
-  if (surface.paint == paintWindow) glow = WindowGlow();
+  if (surface.paint == paintWindow) {
+    // Glass shows a little of the sky, in a slanting sheen.
+    float sheen = sin(dot(world, vec3(9, 13, 9)));
+    glow = WindowGlow() + ToLinear(_BgColor) * (0.05 + 0.04 * sheen) * _ShadingTexLightStack.y;
+  }
 #endif
-  if (surface.paint == paintLamp) glow = vec3(1.5, 1.1, 0.55) * Burning(3.0).x;
+  if (surface.paint == paintLamp) glow = vec3(1.6, 0.95, 0.3) * Burning(3.0).x;
   fragColor = Shade(albedo, world, facing, glow);
 }
 #endif

@@ -1,10 +1,12 @@
 // A bell-shaped blur along one axis.
 #include "Blit.glsl"
 
-uniform vec2 _BlurStep;
+uniform vec3 _BlurStep;  // xy: from one tap to the next; z: gain
 
 #ifdef FRAGMENT
-vec3 Pair(float texels) { return texture(_MainTex, uv + _BlurStep * texels).rgb + texture(_MainTex, uv - _BlurStep * texels).rgb; }
+vec3 Pair(float steps) {
+  return texture(_MainTex, uv + _BlurStep.xy * steps).rgb + texture(_MainTex, uv - _BlurStep.xy * steps).rgb;
+}
 
-void main() { fragColor = vec4(Pair(0.65) * 0.245 + Pair(2.4) * 0.18 + Pair(4.3) * 0.075, 1); }
+void main() { fragColor = vec4((Pair(0.65) * 0.245 + Pair(2.4) * 0.18 + Pair(4.3) * 0.075) * _BlurStep.z, 1); }
 #endif

@@ -3,6 +3,7 @@
 #include "Noise.glsl"
 
 uniform sampler2D _GlowTex;
+uniform sampler2D _SpillTex;
 uniform sampler2D _BlurTex;
 uniform vec4 _Dim;
 uniform vec4 _Lamp;
@@ -31,7 +32,11 @@ void main() {
   color = mix(color, texture(_BlurTex, uv).rgb, saturate(_Dim.x));
 #endif
 #ifdef GLOW
-  color += texture(_GlowTex, uv).rgb * vec3(1.0, 0.75, 0.45) * (1.0 - color) * 1.1 * saturate(_Lamp.x);
+  // Light spills onto what is near, and hangs in the air.
+  float spill = texture(_SpillTex, uv).r;
+  spill /= 0.3 + spill;
+  float halo = texture(_GlowTex, uv).r * 0.4 + spill * 0.1;
+  color += (color * spill * 0.8 * vec3(1.0, 0.6, 0.05) + halo * vec3(1.0, 0.66, 0.25)) * (1.0 - color) * saturate(_Lamp.x);
 #endif
   fragColor = vec4(color + (Dither(gl_FragCoord.xy) - 0.5) / 255.0, 1);
 }

@@ -31,7 +31,7 @@ void main() {
   // Long, low ripples, in patches where a breeze touches the water.
   float phase = dot(world.xz, vec2(0.45, 1.5)) + swell.z * 0.55 + drift * 5.0 + _Time * 0.12;
   float crest = smoothstep(0.55, 1.0, sin(phase * 6.2831853)) * (1.0 - smoothstep(0.1, 0.3, fwidth(phase)));
-  water += ToLinear(_BgColor) * (0.012 * swell.z + 0.05 * crest * smoothstep(-0.1, 0.6, swell.w + drift));
+  water += ToLinear(_BgColor) * (0.012 * swell.z + 0.036 * crest * smoothstep(-0.1, 0.6, swell.w + drift));
 
   vec3 bounced = normalize(vec3(ray.x, -ray.y, ray.z) + vec3(swell.x, swell.y, swell.x) * 0.022);
   float grazing = 1.0 - saturate(bounced.y);

@@ -1,4 +1,3 @@
-// Windows, which cast no shadow but shine in the water.
-#pragma tag ReflectedAtNight
+// Windows and doors. They lie close to their walls, and cast no shadow.
 #define LIGHTS
 #include "Town.glsl"

@@ -18,10 +18,10 @@ constexpr float everywhere = 1e6f;
 const Gradient sunlight{{{0, Rgb(0x000000)},
                          {0.025f, Rgb(0xd08450)},
                          {0.1f, Rgb(0xffc078)},
-                         {0.25f, Rgb(0xecd0a0)},
-                         {0.5f, Rgb(0xd6caac)},
+                         {0.25f, Rgb(0xf0d6a8)},
+                         {0.5f, Rgb(0xdcd0b0)},
                          {1, Rgb(0xc0b8a4)}}};
-const Gradient skylight{{{0, Rgb(0x4c629c)},
+const Gradient skylight{{{0, Rgb(0x485e9a)},
                          {0.025f, Rgb(0x868cb8)},
                          {0.1f, Rgb(0xaeb0cc)},
                          {0.25f, Rgb(0xbac6de)},
@@ -30,7 +30,7 @@ const Gradient skylight{{{0, Rgb(0x4c629c)},
 const Gradient haze{{{0, Rgb(0x284070)},
                      {0.025f, Rgb(0xd0a49c)},
                      {0.1f, Rgb(0xfcd0a8)},
-                     {0.25f, Rgb(0xdce6dc)},
+                     {0.25f, Rgb(0xd8eae6)},
                      {0.5f, Rgb(0xc8e6ea)},
                      {1, Rgb(0xc4e6ee)}}};
 

@@ -13,6 +13,7 @@ const PropertyId reflectionTexId("_ReflectionTex");
 const PropertyId depthTexId("_DepthTex");
 const PropertyId hollowsTexId("_HollowsTex");
 const PropertyId glowTexId("_GlowTex");
+const PropertyId spillTexId("_SpillTex");
 const PropertyId blurTexId("_BlurTex");
 const PropertyId blurStepId("_BlurStep");
 const PropertyId sceneScaleId("_SceneScale");
@@ -24,12 +25,11 @@ constexpr uint32_t worldLayers = 1u << LayerMaster::defaultLayer | 1u << LayerMa
 
 constexpr float mostSupersampledPixels = 2560 * 1440;
 constexpr int reflectionHeight = 360;
-constexpr int blurHeight = 180;  // Blurs are made at about this many rows, so that they look alike at every size.
+constexpr int blurHeight = 180;    // Blurs are made at about this many rows, so that they look alike at every size.
+constexpr float glowGain = 1.35f;  // Keeps a small light from being lost in eight bits as it is spread.
 constexpr float birdMargin = 4;
 constexpr float lowestEye = 0.25f;
 constexpr float nearestNearPlane = 0.5f, farthestNearPlane = 10;
-
-bool LampsLit() { return ShaderGlobals().GetVector(lampId).x > 0; }
 
 /// How much larger the scene is drawn than shown. Outlines are drawn pixel by pixel, so multisampling would not smooth
 /// them; and the finer a screen is, the less it needs this.
@@ -76,6 +76,11 @@ class WorldPipeline : public CameraPipeline {
   }
 
  private:
+  struct Spread {
+    float texels;  ///< From one tap to the next.
+    float gain;
+  };
+
   struct Targets {
     explicit Targets(int2 size)
         : reflection({.size = size / std::max(size.y / reflectionHeight, 2)}),
@@ -84,9 +89,10 @@ class WorldPipeline : public CameraPipeline {
           outlined({.size = size, .depth = false}),
           blurred({.size = size / std::max(size.y / blurHeight, 1), .depth = false}),
           halfBlurred(blurred.description()),
-          glow(blurred.description()) {}
+          glow(blurred.description()),
+          spill(blurred.description()) {}
 
-    RenderTarget reflection, hollows, scene, outlined, blurred, halfBlurred, glow;
+    RenderTarget reflection, hollows, scene, outlined, blurred, halfBlurred, glow, spill;
   };
 
   void Prepare(int2 size) {
@@ -121,13 +127,8 @@ class WorldPipeline : public CameraPipeline {
     const float4 aboveWater = glm::transpose(glm::inverse(view.pass.worldToView)) * float4(0, 1, 0, 0);
     view.pass.viewToClip = ClippedBy(view.pass.viewToClip, aboveWater);
     view.tag = "Reflected";
+    view.replacement = &Shader::Named("world/Reflection");
     renderer.Draw(view);
-    if (LampsLit()) {
-      view.tag = "ReflectedAtNight";
-      view.pass.clearColor.reset();
-      view.pass.clearDepth = false;
-      renderer.Draw(view);
-    }
     ShaderGlobals().SetTexture(reflectionTexId, &targets->reflection);
   }
 
@@ -147,25 +148,37 @@ class WorldPipeline : public CameraPipeline {
   }
 
   void Finish(Renderer& renderer, const RenderPass& output, bool smooth) {
-    const bool lampsLit = LampsLit();
+    const bool lampsLit = ShaderGlobals().GetVector(lampId).x > 0;
     const bool dimmed = ShaderGlobals().GetVector(ShaderIds::dim).x > 0;
-    if (lampsLit) Blur(renderer, gatherLights, targets->glow);
-    if (dimmed) Blur(renderer, shrink, targets->blurred);
+    if (lampsLit) {
+      Shrink(renderer, gatherLights, targets->glow);
+      Blur(renderer, targets->glow, targets->glow, {0.6f, glowGain});
+      Blur(renderer, targets->glow, targets->spill, {2, glowGain});
+    }
+    if (dimmed) {
+      Shrink(renderer, shrink, targets->blurred);
+      Blur(renderer, targets->blurred, targets->blurred, {1, 1});
+    }
 
     finish.SetKeyword("SMOOTH", smooth);
     finish.SetKeyword("GLOW", lampsLit);
     finish.SetKeyword("DIM", dimmed);
     finish.SetTexture(glowTexId, &targets->glow);
+    finish.SetTexture(spillTexId, &targets->spill);
     finish.SetTexture(blurTexId, &targets->blurred);
     renderer.Blit(&targets->outlined, output, &finish);
   }
 
-  void Blur(Renderer& renderer, Material& gather, const RenderTarget& result) {
-    gather.SetVector(blurStepId, {result.texelSize(), 0, 0});
-    renderer.Blit(&targets->outlined, &result, &gather);
-    blur.SetVector(blurStepId, {result.texelSize().x, 0, 0, 0});
-    renderer.Blit(&result, &targets->halfBlurred, &blur);
-    blur.SetVector(blurStepId, {0, result.texelSize().y, 0, 0});
+  void Shrink(Renderer& renderer, Material& material, const RenderTarget& result) {
+    material.SetVector(blurStepId, {result.texelSize(), 0, 0});
+    renderer.Blit(&targets->outlined, &result, &material);
+  }
+
+  void Blur(Renderer& renderer, const RenderTarget& source, const RenderTarget& result, Spread spread) {
+    const float2 step = result.texelSize() * spread.texels;
+    blur.SetVector(blurStepId, {step.x, 0, spread.gain, 0});
+    renderer.Blit(&source, &targets->halfBlurred, &blur);
+    blur.SetVector(blurStepId, {0, step.y, spread.gain, 0});
     renderer.Blit(&targets->halfBlurred, &result, &blur);
   }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "art/kit/shapes/Dimensions.h"
+
 namespace Isleforge::Kit {
 namespace {
 
@@ -15,6 +17,9 @@ constexpr PropList::Pose turnedAbout{.yaw = 180};
 bool IsWalkable(Ground ground) {
   return ground == Ground::Paving || ground == Ground::Garden || ground == Ground::Terrace;
 }
+
+/// Sites on slopes and quay edges come in mirrored pairs; this picks one of the two.
+bool IsLeftOfPair(const Site& site) { return glm::cross(site.facing, site.position).y > 0; }
 
 const char* WindowFor(Ground ground) {
   switch (ground) {
@@ -29,7 +34,8 @@ void DressWall(const Site& site, PropList& props) {
   props.Add(WindowFor(site.ground), site);
   if (IsWalkable(site.ground)) props.Add("door", site);
   if (site.ground == Ground::Ledge) props.Add("waterDoor", site);
-  if (site.ground == Ground::Air) props.Add("washingAnchor", site, turnedAbout);
+  if (site.ground == Ground::Air || site.ground == Ground::Terrace) props.Add("washingAnchor", site, turnedAbout);
+  if (site.ground == Ground::Paving) props.Add("buntingAnchor", site, turnedAbout);
 }
 
 void DressJoint(const Site& site, PropList& props) {
@@ -39,20 +45,35 @@ void DressJoint(const Site& site, PropList& props) {
 
 void DressFloor(const Site& site, PropList& props) {
   constexpr PropList::Pose againstWall{.offset = {0, 0, -32}};
-  if (site.ground == Ground::Garden) {
-    props.Add("flowerBed", site);
-    if (site.byWall) props.Add("bush", site, {.offset = {0, 0, -16}});
-  } else if (site.ground == Ground::Terrace) {
-    for (const char* name : {"terraceBench", "pots"})
-      props.Add(name, site, site.byWall ? againstWall : PropList::Pose());
-  } else if (site.byWall) {
-    for (const char* name : {"bench", "cargo", "pots"}) props.Add(name, site, againstWall);
+  if (!site.byWall) {
+    if (site.ground == Ground::Garden) props.Add("wildFlowers", site);
+  } else if (site.ground == Ground::Garden) {
+    props.Add("border", site);
+    props.Add("bush", site);
+  } else {
+    for (const char* name : {"bench", "pots"}) props.Add(name, site, againstWall);
+    if (site.ground == Ground::Paving) props.Add("cargo", site, againstWall);
   }
 }
 
+const char* CentrepieceFor(Ground ground) {
+  return ground == Ground::Garden ? "tree" : ground == Ground::Terrace ? "cafeTable" : "centrepiece";
+}
+
+void DressPerch(const Site& site, PropList& props) {
+  props.Add("perch", site);
+  if (site.ground != Ground::Terrace) return;
+  const PropList::Pose behindParapet{.offset = {0, floorY - site.position.y, -32}, .yaw = 180};
+  for (const char* name : {"terraceBench", "terracePots"}) props.Add(name, site, behindParapet);
+}
+
 void DressQuayEdge(const Site& site, PropList& props) {
-  for (const char* name : {"railPerches", "mooringRing", "lifebuoy"}) props.Add(name, site);
-  props.Add("streetLamp", site, {.offset = {0, 0, -4}});
+  props.Add("railPerches", site);
+  if (IsLeftOfPair(site)) {
+    props.Add("streetLamp", site, {.offset = {0, 0, -4}});
+  } else {
+    for (const char* name : {"mooringRing", "lifebuoy"}) props.Add(name, site);
+  }
   props.Add("bench", site, {.offset = {0, 0, -28}});
 }
 
@@ -60,27 +81,25 @@ void Dress(const Site& site, PropList& props) {
   switch (site.kind) {
     case Kind::Wall: return DressWall(site, props);
     case Kind::WallJoint: return DressJoint(site, props);
-    case Kind::WallCorner:
-      if (site.groundFloor) props.Add("footing", site);
-      return;
+    case Kind::WallCorner: return;
     case Kind::Springing: return props.Add("springing", site);
     case Kind::Gable:
       if (site.ground != Ground::Roof) props.Add("atticWindow", site);
       return;
     case Kind::Dormer: return props.Add("dormerWindow", site);
     case Kind::Ridge: return props.Add("ridgePerches", site);
-    case Kind::Slope: return props.Add("chimney", site);
+    case Kind::Slope:
+      if (IsLeftOfPair(site)) props.Add("chimney", site);
+      return;
     case Kind::Apex:
     case Kind::SteepleTip:
       for (const char* name : {"finial", "vane"}) props.Add(name, site);
       return;
     case Kind::LighthouseTip: return props.Add("beacon", site);
     case Kind::Floor: return DressFloor(site, props);
-    case Kind::FloorCenter:
-      if (site.ground != Ground::Paving) props.Add(site.ground == Ground::Garden ? "tree" : "cafeTable", site);
-      return;
+    case Kind::FloorCenter: return props.Add(CentrepieceFor(site.ground), site);
     case Kind::QuayEdge: return DressQuayEdge(site, props);
-    case Kind::Perch: return props.Add("perch", site);
+    case Kind::Perch: return DressPerch(site, props);
     case Kind::Ceiling: return props.Add("hangingLamp", site);
     case Kind::Unpropped: return props.Add("propeller", site);
   }

@@ -33,9 +33,9 @@ struct Site {
     Floor,          ///< The middle of a column's paving, garden or terrace; it faces away from a wall if `byWall`.
     FloorCenter,    ///< The middle of a block's paving, garden or terrace, on the cell's upright edge like `Apex`.
     QuayEdge,       ///< On the paving just inside the railing, facing the water.
-    Perch,          ///< The top of a parapet, a railing, a stepped gable or a mooring post.
-    Ceiling,        ///< The crown of a vault or the middle of a timber ceiling, on the cell's upright edge like `Apex`.
-    Unpropped,      ///< Under a corner of an overhang that no post can reach: the place for a propeller.
+    Perch,      ///< The top of a parapet, a railing, a stepped gable or a mooring post. A parapet's is on a `Terrace`.
+    Ceiling,    ///< The crown of a vault or the middle of a timber ceiling, on the cell's upright edge like `Apex`.
+    Unpropped,  ///< Under a corner of an overhang that no post can reach: the place for a propeller.
   };
 
   /// What lies in front of a wall, or what a floor is.

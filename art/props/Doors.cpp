@@ -5,7 +5,7 @@ namespace {
 
 using namespace Paints;
 
-constexpr float halfWidth = 30, threshold = 22, doorTop = 150;
+constexpr float halfWidth = 32, threshold = 22, doorTop = 150;
 /// In front of the plinth.
 constexpr float leafOut = 11, surroundOut = 17;
 
@@ -16,14 +16,14 @@ Shape Leaf(const Outline& opening, Paint paint, Paint surround) {
 }
 
 Shape ArchedDoor(Paint paint) {
-  Shape shape = Leaf(Arch(halfWidth + 3, threshold, doorTop + 14), paint, stone);
+  Shape shape = Leaf(Arch(halfWidth + 3, threshold, doorTop + 14, 7), paint, stone);
   for (const float y : {48, 116}) shape.Panel(iron, Rectangle(17, y, y + 5), leafOut + 1.5f, -15);
   return shape.Panel(glass, Circle(10, 138, 8), leafOut + 1.5f);
 }
 
 Shape FanlightDoor(Paint paint) {
-  Shape shape = Leaf(Arch(halfWidth, threshold, doorTop + 26), paint, trim);
-  shape.Panel(glass, Arch(halfWidth, doorTop - 8, doorTop + 26), leafOut + 1.5f);
+  Shape shape = Leaf(Arch(halfWidth, threshold, doorTop + 26, 7), paint, trim);
+  shape.Panel(glass, Arch(halfWidth, doorTop - 8, doorTop + 26, 7), leafOut + 1.5f);
   shape.Panel(trim, Rectangle(halfWidth, doorTop - 12, doorTop - 5), leafOut + 3);
   return shape.Panel(trim, Rectangle(2, doorTop - 5, doorTop + 26), leafOut + 3);
 }
@@ -64,11 +64,12 @@ Shape WaterStair() {
   return shape;
 }
 
-Part Door(const char* name, float rank, const Shape& approach, float apart) {
+Part Door(const char* name, float rank, const Shape& approach, float2 apart) {
   Part door(name, Role::Window);
   door.Ranked(rank, Sound::Prop)
+      .Has(Trait::FitsWall)
       .Fills(Layer::InWall, {-10, 0, -45}, {20, 175, 45})
-      .KeepsApart(Spacing::Doors, {-40, -apart}, {10, apart});
+      .KeepsApart(Spacing::Doors, -apart, {10, apart.y});
   Part::Style style;
   for (const Paint paint : {green, navy, wine, wood}) {
     for (Shape shape : {ArchedDoor(paint), FanlightDoor(paint), GlazedDoor(paint).Add(Porch())}) {
@@ -81,8 +82,8 @@ Part Door(const char* name, float rank, const Shape& approach, float apart) {
 }  // namespace
 
 void AddDoors(Catalogue& catalogue) {
-  catalogue.Add(Door("door", Rank::door, Steps(), 160).Fills(Layer::Object, {0, 0, -34}, {70, 150, 34}));
-  catalogue.Add(Door("waterDoor", Rank::waterDoor, WaterStair(), 330));
+  catalogue.Add(Door("door", Rank::door, Steps(), {40, 160}).Fills(Layer::Object, {0, 0, -34}, {70, 150, 34}));
+  catalogue.Add(Door("waterDoor", Rank::waterDoor, WaterStair(), {270, 330}));
 }
 
 }  // namespace Isleforge::PropArt

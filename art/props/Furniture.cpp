@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "art/props/Pieces.h"
 
 namespace Isleforge::PropArt {
@@ -73,10 +75,41 @@ Shape Ring(float radius, float thickness, Paint first, Paint second) {
   return shape;
 }
 
+Shape Fountain() {
+  Shape shape;
+  shape.Lathe(stone, float3(0), 8, {{62, 0}, {62, 30}, {52, 30}, {52, 18}})
+      .Lathe(sky, float3(0), 8, {{54, 21}, {0, 21}});
+  shape.Lathe(stone, float3(0), 8, {{12, 20}, {8, 56}, {28, 68}, {28, 73}, {0, 73}})
+      .Lathe(sky, float3(0), 8, {{23, 74}, {0, 74}});
+  return shape.Lathe(copper, float3(0), 6, {{4, 74}, {4, 86}, {9, 94}, {0, 108}}, Smooth);
+}
+
+Shape Stall(Paint stripe) {
+  Shape shape;
+  shape.Box(wood, {-24, 0, -48}, {24, 40, 48});
+  for (const float z : {-46, 46}) shape.Rod(wood, {0, 40, z}, {0, 128, z}, 3.5f, 4);
+  for (const float turn : {0, 180}) shape.Add(Awning(58, 122, stripe), {6, 0, 0}, {0, turn, 0});
+  float z = -30;
+  for (const Paint fruit : {poppy, leaf, butter}) shape.Ball(fruit, {0, 41, std::exchange(z, z + 30)}, {20, 10, 14}, 5);
+  return shape;
+}
+
+/// Gives way to any window, door or railing within a block of it, and so stands only in an open square.
+Part Centrepiece() {
+  constexpr float room = 200;
+  return Part("centrepiece")
+      .Ranked(Rank::Sometimes(0.8f), Sound::Prop)
+      .Stands(60, 200)
+      .Fills(Layer::Path, {-room, 0, -room}, {room, blockSize, room})
+      .Fills(Layer::InWall, {-room, 100, -room}, {room, 200, room})
+      .KeepsApart(Spacing::Trees, float2(-room), float2(room))
+      .ShowsOneOf({Fountain(), StreetTree(), StreetTree(), Stall(poppy), Stall(navy)});
+}
+
 Part Loose(const char* name, float chance, float halfDepth, float halfLength) {
   return Part(name)
       .Ranked(Rank::Sometimes(chance), Sound::Prop)
-      .Fills(Layer::Object, {-halfDepth, 0, -halfLength}, {halfDepth, 55, halfLength});
+      .Fills(Layer::Object, {-halfDepth, 0, -halfLength}, {halfDepth, 36, halfLength});
 }
 
 }  // namespace
@@ -84,20 +117,25 @@ Part Loose(const char* name, float chance, float halfDepth, float halfLength) {
 void AddFurniture(Catalogue& catalogue) {
   const Part::Style benches{Bench(plank), Bench(green), Bench(white)};
   const Part::Style pots{Pots(poppy, leaf), Pots(darkLeaf, rose), Pots(butter, lilac), PottedPlant(darkLeaf)};
-  catalogue.Add(Loose("bench", 0.13f, 18, 44).ShowsOneOf(benches));
+  catalogue.Add(Loose("bench", 0.1f, 18, 44).ShowsOneOf(benches));
   catalogue.Add(Loose("terraceBench", 0.25f, 18, 44).ShowsOneOf(benches));
   catalogue.Add(Loose("cargo", 0.12f, 22, 40).ShowsOneOf(Cargo()).Varies(0.1f, 8));
   catalogue.Add(Loose("pots", 0.25f, 18, 30).ShowsOneOf(pots).Varies(0.15f, 20));
-  catalogue.Add(Loose("cafeTable", 0.16f, 56, 56)
+  catalogue.Add(Loose("terracePots", 0.45f, 18, 30).ShowsOneOf(pots).Varies(0.15f, 20));
+  catalogue.Add(Loose("cafeTable", 0.45f, 46, 50)
                     .ShowsOneOf({CafeTable(poppy), CafeTable(sky), CafeTable(butter)})
+                    .KeepsApart(Spacing::Trees, float2(-150), float2(150))
                     .Varies(0, 180));
+
+  catalogue.Add(Centrepiece());
 
   // These two are placed from the paving's edge, and hang beyond it.
   catalogue.Add(
-      Part("mooringRing").Ranked(Rank::Sometimes(0.22f)).Shows(Shape().Add(Ring(12, 2.8f, iron, iron), {40, -52, 0})));
+      Part("mooringRing").Ranked(Rank::Sometimes(0.16f)).Shows(Shape().Add(Ring(12, 2.8f, iron, iron), {40, -52, 0})));
   catalogue.Add(Part("lifebuoy")
-                    .Ranked(Rank::Sometimes(0.06f), Sound::Prop)
-                    .Shows(Shape().Add(Ring(16, 6, white, poppy), {35, 54, 0})));
+                    .Ranked(Rank::Sometimes(0.1f), Sound::Prop)
+                    .KeepsApart(Spacing::Buoys, float2(-400), float2(400))
+                    .Shows(Shape().Add(Ring(16, 6, white, poppy), {37, 46, 0})));
 }
 
 }  // namespace Isleforge::PropArt

@@ -7,8 +7,8 @@ using namespace Paints;
 
 constexpr float lanternHeight = 44;
 
-Part Lamp(const char* name, float apart) {
-  return Part(name).Ranked(Rank::fixture, Sound::Prop).KeepsApart(Spacing::Lamps, float2(-apart), float2(apart));
+Part Lamp(const char* name, float rank, float apart) {
+  return Part(name).Ranked(rank, Sound::Prop).KeepsApart(Spacing::Lamps, float2(-apart), float2(apart));
 }
 
 Part StreetLamp() {
@@ -16,7 +16,7 @@ Part StreetLamp() {
   Shape shape;
   shape.Lathe(iron, float3(0), 5, {{10, 0}, {8, 26}, {4, 36}, {3, postTop}}, Shape::Shading::Smooth);
   shape.Rod(iron, {0, postTop - 14, -14}, {0, postTop - 14, 14}, 2.2f).Add(Lantern(), {0, postTop, 0});
-  return Lamp("streetLamp", 220).Shows(shape).Stands(16, postTop + lanternHeight);
+  return Lamp("streetLamp", Rank::fixture, 200).Shows(shape).Stands(16, postTop + lanternHeight);
 }
 
 Part WallLamp() {
@@ -24,7 +24,9 @@ Part WallLamp() {
   Shape shape;
   shape.Rod(iron, {-8, arm, 0}, {out + 4, arm, 0}, 2.8f).Rod(iron, {-4, arm - 28, 0}, {out - 4, arm, 0}, 2.2f);
   shape.Add(Lantern(), {out, arm, 0});
-  return Lamp("wallLamp", 150).Shows(shape).Fills(Layer::InWall, {-5, arm - 20, -12}, {45, arm + lanternHeight, 12});
+  return Lamp("wallLamp", Rank::wallLamp, 130)
+      .Shows(shape)
+      .Fills(Layer::InWall, {-5, arm - 20, -12}, {45, arm + lanternHeight, 12});
 }
 
 Part HangingLamp() {

@@ -27,6 +27,7 @@ inline constexpr Paint iron{"iron"}, white{"white"}, soil{"soil"}, glass{"glass"
 inline constexpr Paint brass{"brass"}, copper{"copper"}, clay{"clay"}, brick{"brick"}, plank{"plank"}, rope{"rope"};
 inline constexpr Paint green{"bottle green"}, navy{"navy"}, wine{"wine"}, sky{"sky"};
 inline constexpr Paint poppy{"poppy"}, rose{"rose"}, butter{"butter"}, lilac{"lilac"}, blossom{"blossom"};
+inline constexpr Paint foliage{"foliage"}, youngLeaf{"young leaf"};
 
 }  // namespace Paints
 }  // namespace Isleforge::PropArt

@@ -54,8 +54,8 @@ Part& Part::Varies(float scale, float degrees, float shift) {
   return *this;
 }
 
-Part& Part::FitsCell() {
-  description.traits |= PartDescription::FitsCell;
+Part& Part::Has(Trait trait) {
+  description.traits |= trait;
   return *this;
 }
 

@@ -7,6 +7,7 @@ namespace Isleforge::PropArt {
 
 using Role = PartDescription::Role;
 using Layer = PropCollider::Layer;
+using Trait = PartDescription::Trait;
 using Sound = ManySoundsManager::SoundType;
 
 inline constexpr float blockSize = 254;
@@ -17,8 +18,9 @@ namespace Rank {
 /// Below every other rank, and placed only with the given probability.
 constexpr float Sometimes(float chance) { return chance - 1; }
 
+inline constexpr float wallLamp = 0;
 inline constexpr float finial = 1, window = 1;
-inline constexpr float lantern = 2, waterDoor = 2;
+inline constexpr float waterDoor = 2;
 inline constexpr float perch = 3;
 inline constexpr float fixture = 4;  ///< Chimneys, lamps and trees.
 inline constexpr float door = 5;
@@ -28,7 +30,7 @@ inline constexpr float building = 6;  ///< Unseen boxes that stand for the archi
 
 /// Props of one kind keep their distance by thin boxes on the `Door` layer. Each kind has its own height above the
 /// floor, so that it meets no other.
-enum class Spacing { Doors = 20, Trees = 50, Chimneys = 80, Lamps = 170 };
+enum class Spacing { Doors = 20, Buoys = 35, Trees = 50, Chimneys = 80, Lamps = 170 };
 
 /// A prop or a part of one in the making, in raw units. Every call returns the part, so that they chain.
 class Part {
@@ -50,7 +52,7 @@ class Part {
   Part& KeepsApart(Spacing kind, float2 min, float2 max, float aboveFloor = 0);
   /// `scale` is in doublings.
   Part& Varies(float scale, float degrees, float shift = 0);
-  Part& FitsCell();
+  Part& Has(Trait trait);
   Part& With(Part child);
   /// A place for a gull, which looks `heading` degrees from the way the prop faces.
   Part& WithPerch(float3 position, float heading = 0);

@@ -13,5 +13,7 @@ Shape Awning(float halfWidth, float top, Paint stripe);
 Shape Lantern();
 /// A clay pot with a plant in it: in flower, or clipped to a ball if `petals` is a leaf paint.
 Shape PottedPlant(Paint petals);
+/// A tree in a round stone kerb.
+Shape StreetTree();
 
 }  // namespace Isleforge::PropArt

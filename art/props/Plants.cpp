@@ -25,12 +25,14 @@ Shape Dots(Paint paint, float3 centre, float3 radii, int count, float size) {
 
 Shape Trunk(float height) { return Shape().Lathe(wood, float3(0), 5, {{15, 0}, {9, 16}, {7, height}}, Smooth); }
 
+const float3 crownCentre{0, 186, 0}, crownRadii{66, 58, 66};
+
 Shape RoundTree(Paint crown, Paint tufts) {
   Shape shape = Trunk(130);
-  shape.Rod(wood, {0, 70, 0}, {34, 125, 10}, 5).Ball(crown, {0, 180, 0}, {58, 54, 58}, 8);
+  shape.Rod(wood, {0, 64, 0}, {40, 125, 12}, 5).Ball(crown, crownCentre, crownRadii, 10);
   for (int i = 0; i < 5; ++i) {
-    const float3 centre = AngleAxis(72 * i, Axis::up) * float3(44, 134 + i * 7 % 3 * 13, 0);
-    shape.Ball(i % 2 ? tufts : crown, centre, float3(40, 35, 40) - float(i % 3) * 3, 7);
+    const float3 centre = AngleAxis(72 * i, Axis::up) * float3(52, 134 + i * 7 % 3 * 15, 0);
+    shape.Ball(i % 2 ? tufts : crown, centre, float3(47, 39, 47) - float(i % 3) * 4, 8);
   }
   return shape;
 }
@@ -45,25 +47,31 @@ Shape Bush(Paint paint) {
 
 Shape FloweringBush(Paint petals) { return Bush(darkLeaf).Add(Dots(petals, {0, 22, -6}, float3(30), 7, 7)); }
 
-constexpr int bedFlowers = 7;
-float3 BedFlower(int index) { return Spiral(index, bedFlowers, 33, 34 - index * 2 + index % 2 * 5); }
-
-Shape FlowerBed(Paint first, Paint second) {
-  Shape shape;
-  shape.Lathe(darkLeaf, float3(0), 7, {{37, 0}, {28, 12}, {0, 19}}, Smooth);
-  for (int i = 0; i < bedFlowers; ++i) {
-    const float3 head = BedFlower(i);
-    shape.Rod(darkLeaf, head * float3(0.8f, 0, 0.8f), head, 1.8f).Bud(i % 3 ? first : second, head, 9);
+/// Flowers on stalks, each with a leaf, scattered over an ellipse. Butterflies visit every other one.
+Part Flowers(const char* name, float chance, int count, float2 radii, const Shape& ground) {
+  const auto head = [&](int i) { return Spiral(i, count, 1, 20 + i * 5 % 4 * 4) * float3(radii.x, 1, radii.y); };
+  Part::Style colours;
+  for (const auto& [first, second] : {std::pair(poppy, white), {butter, white}, {lilac, rose}, {white, butter}}) {
+    Shape& shape = colours.emplace_back(ground);
+    for (int i = 0; i < count; ++i) {
+      const float3 foot = head(i) * float3(0.85f, 0, 0.85f);
+      if (ground.corners.empty()) shape.Lathe(darkLeaf, foot, 3, {{6, 0}, {0, head(i).y}}, Smooth);
+      shape.Bud(i % 4 ? first : second, ground.corners.empty() ? foot + float3(0, head(i).y, 0) : head(i), 7.5f);
+    }
   }
-  return shape;
+  Part part(name);
+  part.Ranked(Rank::Sometimes(chance), Sound::Plant).ShowsOneOf(colours);
+  part.Fills(Layer::Object, {-radii.x, 0, -radii.y}, {radii.x, 40, radii.y});
+  for (int i = 0; i < count; i += 2) part.WithFlower(head(i) + float3(0, 4, 0));
+  return part;
 }
 
-Part FlowerBeds() {
-  Part beds("flowerBed");
-  beds.Ranked(Rank::Sometimes(0.6f), Sound::Plant).Stands(28, 40).Varies(0.15f, 180, 8);
-  beds.ShowsOneOf({FlowerBed(poppy, white), FlowerBed(butter, white), FlowerBed(lilac, rose), FlowerBed(rose, butter)});
-  for (int i = 0; i < bedFlowers; ++i) beds.WithFlower(BedFlower(i) + float3(0, 5, 0));
-  return beds;
+Shape BorderLeaves() {
+  Shape shape;
+  for (const float z : {-30, 0, 30}) {
+    shape.Lathe(darkLeaf, {0, 0, z}, 6, {{24, 0}, {21, 16}, {0, 25}}, Smooth);
+  }
+  return shape;
 }
 
 }  // namespace
@@ -75,21 +83,31 @@ Shape PottedPlant(Paint petals) {
   return shape.Ball(darkLeaf, {0, 33, 0}, {18, 14, 18}, 5).Add(Dots(petals, {0, 33, 0}, {17, 14, 17}, 4, 7));
 }
 
+Shape StreetTree() {
+  Shape shape;
+  shape.Lathe(stone, float3(0), 8, {{50, 0}, {50, 16}, {40, 16}, {40, 10}})
+      .Lathe(leaf, float3(0), 8, {{42, 11}, {0, 11}});
+  return shape.Add(RoundTree(youngLeaf, foliage), float3(0), float3(0), float3(0.92f));
+}
+
 void AddPlants(Catalogue& catalogue) {
-  const Shape broadleaf = RoundTree(darkLeaf, leaf);
-  const Shape orchard = RoundTree(leaf, leaf).Add(Dots(poppy, {0, 180, 0}, {58, 54, 58}, 8, 7));
+  const Shape broadleaf = RoundTree(youngLeaf, foliage);
+  const Shape orchard = RoundTree(foliage, foliage).Add(Dots(poppy, crownCentre, crownRadii, 8, 8));
   catalogue.Add(Part("tree")
                     .Ranked(Rank::fixture, Sound::Plant)
                     .Stands(24, 200)
-                    .KeepsApart(Spacing::Trees, float2(-190), float2(190))
-                    .ShowsOneOf({broadleaf, broadleaf, orchard, RoundTree(blossom, rose), Cypress()})
+                    .Fills(Layer::Object, {-62, 90, -62}, {62, 240, 62})
+                    .KeepsApart(Spacing::Trees, float2(-170), float2(170))
+                    .ShowsOneOf({broadleaf, broadleaf, orchard,
+                                 RoundTree(blossom, blossom).Add(Dots(rose, crownCentre, crownRadii, 8, 9)), Cypress()})
                     .Varies(0.15f, 180, 8));
   catalogue.Add(Part("bush")
-                    .Ranked(Rank::Sometimes(0.55f), Sound::Plant)
+                    .Ranked(Rank::Sometimes(0.45f), Sound::Plant)
                     .Stands(28, 50)
-                    .ShowsOneOf({Bush(darkLeaf), Bush(leaf), FloweringBush(white), FloweringBush(rose)})
+                    .ShowsOneOf({Bush(darkLeaf), Bush(foliage), FloweringBush(white), FloweringBush(rose)})
                     .Varies(0.25f, 180, 6));
-  catalogue.Add(FlowerBeds());
+  catalogue.Add(Flowers("border", 0.7f, 11, {17, 48}, BorderLeaves()));
+  catalogue.Add(Flowers("wildFlowers", 0.35f, 6, {26, 30}, Shape()).Varies(0.2f, 180, 20));
 }
 
 }  // namespace Isleforge::PropArt

@@ -5,14 +5,14 @@ namespace {
 
 using namespace Paints;
 
-constexpr float hubY = -62, bladeLength = 66;
+constexpr float hubY = -76, bladeLength = 56;
 /// As in world/Downwash.glsl.
 constexpr float splashRadius = 0.55f * blockSize;
 
 Shape Rotor() {
   Shape blade, rotor;
-  blade.Sheet(white, {{6, 0, -4}, {44, 0, -14}, {44, 0, 14}, {6, 0, 4}});
-  blade.Sheet(poppy, {{44, 0, -14}, {60, 0, -11}, {bladeLength, 0, 0}, {60, 0, 11}, {44, 0, 14}});
+  blade.Sheet(white, {{6, 0, -4}, {36, 0, -14}, {36, 0, 14}, {6, 0, 4}});
+  blade.Sheet(poppy, {{36, 0, -14}, {50, 0, -11}, {bladeLength, 0, 0}, {50, 0, 11}, {36, 0, 14}});
   for (const float turn : {0, 120, 240}) rotor.Add(blade, float3(0), {28, turn, 0});
   return rotor.Ball(brass, float3(0), {11, 13, 11});
 }

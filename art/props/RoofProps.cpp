@@ -61,29 +61,17 @@ Part Vane() {
       .With(Part("rotator").At({0, 80, 0}).ShowsOneOf({Arrow(), Fish(), Pennant()}));
 }
 
-/// A beacon on a spire. It needs open air far below and all round, so only a tall tower that stands alone gets one.
+/// The masthead light of a lighthouse.
 Part Beacon() {
-  constexpr int sides = 8;
-  constexpr float deck = 6, eave = 82, radius = 33;
   Shape shape;
-  shape.Lathe(trim, float3(0), sides, {{42, -62}, {42, -12}, {58, deck - 7}, {58, deck}, {0, deck}});
-  shape.Lathe(trim, float3(0), sides, {{radius + 2, deck}, {radius + 2, deck + 18}, {0, deck + 18}});
-  shape.Lathe(lamp, float3(0), sides, {{radius - 2, deck}, {radius - 2, eave}});
-  shape.Lathe(copper, float3(0), sides,
-              {{0, eave}, {48, eave}, {48, eave + 5}, {32, eave + 17}, {22, eave + 35}, {0, eave + 48}});
-  shape.Add(Finial(brass), {0, eave + 44, 0}, float3(0), float3(0.7f));
-  for (int side = 0; side < sides; ++side) {
-    const auto at = [side](float out, float y, int onward = 0) {
-      return AngleAxis(360 * (side + onward + 0.5f) / sides, Axis::up) * float3(out, y, 0);
-    };
-    shape.Rod(iron, at(radius, deck), at(radius, eave), 3).Rod(iron, at(54, deck), at(54, deck + 28), 2);
-    shape.Rod(iron, at(54, deck + 28), at(54, deck + 28, 1), 2.4f);
+  shape.Lathe(copper, float3(0), 8, {{26, -34}, {15, -4}, {24, 6}, {24, 11}, {0, 11}});
+  shape.Lathe(lamp, float3(0), 8, {{17, 11}, {17, 48}});
+  shape.Lathe(copper, float3(0), 8, {{0, 48}, {29, 48}, {18, 58}, {12, 70}, {0, 78}});
+  for (const float turn : {45, 135, 225, 315}) {
+    shape.Add(Shape().Rod(iron, {18, 11, 0}, {18, 48, 0}, 2.6f), float3(0), {0, turn, 0});
   }
-  return Part("beacon")
-      .Ranked(Rank::lantern, Sound::Lighthouse)
-      .Stands(40, 170)
-      .Fills(Layer::Path, {-230, -3.7f * blockSize, -230}, {230, 170, 230})
-      .With(Part("lantern").FitsCell().Shows(shape));
+  shape.Add(Finial(brass), {0, 76, 0}, float3(0), float3(0.65f));
+  return Part("beacon").Ranked(Rank::finial, Sound::Lighthouse).With(Part("light").Has(Trait::FitsCell).Shows(shape));
 }
 
 Part Perches(const char* name) { return Part(name).Ranked(Rank::perch); }
@@ -95,7 +83,7 @@ void AddRoofProps(Catalogue& catalogue) {
       Part("chimney")
           .Ranked(Rank::fixture, Sound::Tile)
           .Stands(24, potTop)
-          .KeepsApart(Spacing::Chimneys, {-170, -230}, {110, 230}, slopeHeight)
+          .KeepsApart(Spacing::Chimneys, {-170, -210}, {110, 210}, slopeHeight)
           .ShowsOneOf({Chimney(brick, 1), Chimney(brick, 2), Chimney(wall, 1), Chimney(wall, 2), Chimney(trim, 1)}));
 
   catalogue.Add(Part("finial")
@@ -104,8 +92,6 @@ void AddRoofProps(Catalogue& catalogue) {
                     .ShowsOneOf({Finial(brass), Finial(copper)}));
   catalogue.Add(Vane());
   catalogue.Add(Beacon());
-  // Tells a beacon above that the ground is near.
-  catalogue.Add(Part("footing").Ranked(Rank::building).Fills(Layer::Object, {-50, 0, -5}, {-40, 10, 5}));
 
   catalogue.Add(Perches("ridgePerches").WithPerch({-32, 0, 0}, 70).WithPerch({32, 0, 0}, -110));
   catalogue.Add(Perches("railPerches").WithPerch({29, 54, -20}, 25).WithPerch({29, 54, 36}, -40));

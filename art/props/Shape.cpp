@@ -4,7 +4,7 @@ namespace Isleforge::PropArt {
 namespace {
 
 /// Walls bend at the middle of a block, just where windows go, so whatever is on a wall reaches this far into it.
-constexpr float sunk = -12;
+constexpr float sunk = -20;
 
 float3 OnWall(float2 point, float out, float along = 0) { return {out, point.y, point.x + along}; }
 
@@ -23,8 +23,7 @@ Outline Rectangle(float halfWidth, float bottom, float top) {
   return {{-halfWidth, bottom}, {halfWidth, bottom}, {halfWidth, top}, {-halfWidth, top}};
 }
 
-Outline Arch(float halfWidth, float bottom, float top) {
-  constexpr int segments = 5;
+Outline Arch(float halfWidth, float bottom, float top, int segments) {
   Outline outline{{-halfWidth, bottom}, {halfWidth, bottom}};
   for (int i = 0; i <= segments; ++i) {
     const float angle = pi * i / segments;
@@ -138,35 +137,47 @@ Shape& Shape::Ball(Paint paint, float3 centre, float3 radii, int sides) {
 }
 
 Shape& Shape::Bud(Paint paint, float3 centre, float radius) {
-  return Lathe(paint, centre, 5, {{radius, -0.4f * radius}, {0, 0.6f * radius}}, Shading::Smooth);
+  return Lathe(paint, centre, 5, {{radius, -0.2f * radius}, {0, 0.45f * radius}}, Shading::Smooth);
 }
 
-void Shape::AddRim(Paint paint, const Outline& outline, float from, float to, float along, float outward) {
-  for (size_t i = 0; i < outline.size(); ++i) {
-    const float2 a = outline[i], b = outline[(i + 1) % outline.size()];
-    Polygon(paint, OnWall(OutwardOf(a, b) * outward, 0),
-            {OnWall(a, from, along), OnWall(b, from, along), OnWall(b, to, along), OnWall(a, to, along)});
+/// Rounded outlines are shaded smooth.
+void Shape::AddRim(Paint paint, const Outline& outline, float out, float along) {
+  constexpr float gentleBend = 0.6f;
+  const size_t count = outline.size();
+  const auto outward = [&](size_t edge) { return OutwardOf(outline[edge % count], outline[(edge + 1) % count]); };
+  const auto at = [&](size_t point, size_t edge, float depth) {
+    const float2 before = outward(point + count - 1), after = outward(point);
+    const float2 normal = glm::dot(before, after) > gentleBend ? glm::normalize(before + after) : outward(edge);
+    return Vertex{OnWall(outline[point % count], depth, along), OnWall(normal, 0), paint};
+  };
+  for (size_t edge = 0; edge < count; ++edge) {
+    AddTriangle(at(edge, edge, sunk), at(edge + 1, edge, sunk), at(edge + 1, edge, out));
+    AddTriangle(at(edge, edge, sunk), at(edge + 1, edge, out), at(edge, edge, out));
   }
 }
 
 Shape& Shape::Panel(Paint paint, const Outline& outline, float out, float along) {
-  std::vector<float3> points;
-  for (const float2& point : outline) points.push_back(OnWall(point, out, along));
-  return Polygon(paint, Axis::right, points);
+  const auto at = [&](size_t i) { return Vertex{OnWall(outline[i], out, along), Axis::right, paint}; };
+  for (size_t i = 2; i < outline.size(); ++i) AddTriangle(at(0), at(i - 1), at(i));
+  return *this;
 }
 
 Shape& Shape::Slab(Paint paint, const Outline& outline, float out, float along) {
-  AddRim(paint, outline, sunk, out, along, 1);
+  AddRim(paint, outline, out, along);
   return Panel(paint, outline, out, along);
 }
 
 Shape& Shape::Frame(Paint paint, const Outline& opening, float width, float out, float openingOut) {
   const Outline outer = Grown(opening, width);
-  AddRim(paint, outer, sunk, out, 0, 1);
-  AddRim(paint, opening, openingOut, out, 0, -1);
+  AddRim(paint, outer, out, 0);
+  const auto crest = [&](size_t i) { return Vertex{OnWall(outer[i], out), Axis::right, paint}; };
+  const auto foot = [&](size_t i) {
+    return Vertex{OnWall(opening[i], openingOut), glm::normalize(OnWall(opening[i] - outer[i], 2 * width)), paint};
+  };
   for (size_t i = 0; i < opening.size(); ++i) {
     const size_t next = (i + 1) % opening.size();
-    Panel(paint, {opening[i], opening[next], outer[next], outer[i]}, out);
+    AddTriangle(foot(i), foot(next), crest(next));
+    AddTriangle(foot(i), crest(next), crest(i));
   }
   return *this;
 }

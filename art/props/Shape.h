@@ -11,7 +11,7 @@ using Outline = std::vector<float2>;
 
 Outline Rectangle(float halfWidth, float bottom, float top);
 /// A rectangle whose top is a half circle.
-Outline Arch(float halfWidth, float bottom, float top);
+Outline Arch(float halfWidth, float bottom, float top, int segments = 5);
 Outline Circle(float radius, float centreY, int sides = 10);
 /// The same figure, `margin` larger all round.
 Outline Grown(const Outline& outline, float margin);
@@ -51,7 +51,7 @@ class Shape {
   Shape& Panel(Paint paint, const Outline& outline, float out, float along = 0);
   /// A panel with sides that reach back into the wall.
   Shape& Slab(Paint paint, const Outline& outline, float out, float along = 0);
-  /// A slab `width` wide round an opening that is sunk to `openingOut`.
+  /// A moulding `width` wide round an opening, to which it slopes back.
   Shape& Frame(Paint paint, const Outline& opening, float width, float out, float openingOut);
 
   /// Adds another shape, scaled, turned by Euler angles and then moved.
@@ -63,7 +63,7 @@ class Shape {
 
  private:
   void AddTriangle(const Vertex& a, const Vertex& b, const Vertex& c);
-  void AddRim(Paint paint, const Outline& outline, float from, float to, float along, float outward);
+  void AddRim(Paint paint, const Outline& outline, float out, float along);
 };
 
 }  // namespace Isleforge::PropArt

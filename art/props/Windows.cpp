@@ -6,10 +6,17 @@ namespace {
 using namespace Paints;
 
 constexpr float glassOut = 5, frameOut = 10, frameWidth = 8;
-constexpr float sillY = 82, headY = 172;
+constexpr float sillY = 76, headY = 178;
 
-Shape Sill(float halfWidth, Paint paint = trim) {
-  return Shape().Slab(paint, Rectangle(halfWidth + 14, sillY - 14, sillY - 5), 17);
+/// A wedge, which takes fewer triangles than a slab.
+Shape Sill(float halfWidth) {
+  constexpr float top = sillY - 4, out = 19;
+  const float end = halfWidth + 14;
+  Shape shape;
+  shape.Polygon(trim, Axis::up, {{-10, top, -end}, {out, top, -end}, {out, top, end}, {-10, top, end}});
+  shape.Polygon(trim, Axis::right, {{out, top, -end}, {out, top, end}, {-10, top - 22, end}, {-10, top - 22, -end}});
+  for (const float z : {-end, end}) shape.Polygon(trim, {0, 0, z}, {{-10, top, z}, {out, top, z}, {-10, top - 22, z}});
+  return shape;
 }
 
 Shape Shutters(float halfWidth, float bottom, Paint paint) {
@@ -23,14 +30,15 @@ Shape Shutters(float halfWidth, float bottom, Paint paint) {
 Shape FlowerBox(float halfWidth, Paint petals) {
   Shape shape;
   shape.Slab(wood, Rectangle(halfWidth + 8, sillY - 26, sillY - 7), 28);
-  shape.Ball(darkLeaf, {19, sillY - 5, 0}, {15, 12, halfWidth + 14}, 5);
+  shape.Add(Shape().Lathe(darkLeaf, float3(0), 6, {{1, 0}, {0.8f, 0.7f}, {0, 1}}, Shape::Shading::Smooth),
+            {18, sillY - 8, 0}, float3(0), {16, 15, halfWidth + 10});
   for (int i = 0; i < 4; ++i)
     shape.Bud(petals, {22 + i % 2 * 6, sillY + 6 - i % 2 * 4, (i - 1.5f) * halfWidth * 0.55f}, 8.5f);
   return shape;
 }
 
 Shape Balcony(Paint rail) {
-  constexpr float halfWidth = 50, out = 42, floor = 30, top = 82;
+  constexpr float halfWidth = 50, out = 42, floor = 28, top = 80;
   Shape shape;
   shape.Slab(
       trim,
@@ -52,8 +60,8 @@ struct Fashion {
     const int tallRows = bottom < sillY ? rows + 1 : rows;
     if (head == Head::Arched) return Glazing(Arch(halfWidth, bottom, headY + 4), 2, tallRows);
     if (head == Head::Twin && bottom == sillY) {
-      const Shape light = Glazing(Arch(15, bottom, headY), 1, 2);
-      return Shape().Add(light, {0, 0, -23}).Add(light, {0, 0, 23});
+      const Shape light = Glazing(Rectangle(16, bottom, headY), 1, 2);
+      return Shape().Add(light, {0, 0, -25}).Add(light, {0, 0, 25});
     }
     Shape shape = Glazing(Rectangle(halfWidth, bottom, headY), halfWidth > 32 ? 3 : 2, tallRows);
     const float lintel = headY + frameWidth, reach = halfWidth + 17;
@@ -65,7 +73,7 @@ struct Fashion {
   Shape Plain() const { return Opening(sillY).Add(Sill(halfWidth)); }
   Shape InBloom() const { return Opening(sillY).Add(FlowerBox(halfWidth, petals)); }
   Shape Shaded() const { return Plain().Add(Awning(halfWidth + 14, headY + 16, accent)); }
-  Shape WithBalcony() const { return Opening(38).Add(Balcony(shutters ? iron : white)); }
+  Shape WithBalcony() const { return Opening(36).Add(Balcony(shutters ? iron : white)); }
   Shape Shop() const {
     return Glazing(Rectangle(52, sillY - 14, headY - 14), 3, 1, accent)
         .Add(Sill(52), {0, -14, 0})
@@ -82,9 +90,9 @@ struct Fashion {
 
 using enum Fashion::Head;
 constexpr Fashion fashions[] = {
-    {Flat, 26, 3, false, green, butter}, {Flat, 23, 2, true, green, poppy},     {Arched, 26, 2, false, wine, poppy},
-    {Flat, 23, 2, true, navy, rose},     {Pediment, 26, 2, false, wine, lilac}, {Flat, 38, 2, false, navy, poppy},
-    {Twin, 36, 2, false, poppy, butter},
+    {Flat, 30, 3, false, green, butter}, {Flat, 25, 2, true, green, poppy},     {Arched, 30, 2, false, wine, poppy},
+    {Flat, 25, 3, true, navy, rose},     {Pediment, 29, 2, false, wine, lilac}, {Flat, 42, 2, false, navy, poppy},
+    {Twin, 38, 2, false, poppy, butter}, {Flat, 25, 2, true, roof, white},
 };
 
 Part WindowPart(const char* name, float radius, float centreY) {
@@ -94,14 +102,15 @@ Part WindowPart(const char* name, float radius, float centreY) {
 }
 
 void AddWallWindows(Catalogue& catalogue) {
-  Part street = WindowPart("streetWindow", 50, 125), upper = WindowPart("upperWindow", 50, 125);
-  Part simple = WindowPart("window", 50, 125);
+  const auto wallWindow = [](const char* name) { return WindowPart(name, 50, 125).Has(Trait::FitsWall); };
+  Part street = wallWindow("streetWindow"), upper = wallWindow("upperWindow"), simple = wallWindow("window");
   for (const Fashion& fashion : fashions) {
     const Shape plain = fashion.Plain(), inBloom = fashion.InBloom();
     const Shape special = fashion.head == Flat && !fashion.shutters ? fashion.Shaded() : plain;
-    street.ShowsOneOf({plain, plain, inBloom, inBloom, fashion.Shop()});
-    upper.ShowsOneOf(
-        {plain, plain, plain, plain, plain, plain, plain, special, special, inBloom, inBloom, fashion.WithBalcony()});
+    street.ShowsOneOf({plain, plain, plain, inBloom, inBloom, fashion.Shop()});
+    Part::Style upstairs(10, plain);
+    upstairs.insert(upstairs.end(), {special, inBloom, inBloom, fashion.WithBalcony()});
+    upper.ShowsOneOf(upstairs);
     simple.ShowsOneOf({plain, plain, plain, plain, inBloom});
   }
   for (const Part& part : {street, upper, simple}) catalogue.Add(part);
@@ -143,7 +152,7 @@ Shape Awning(float halfWidth, float top, Paint stripe) {
 
 void AddWindows(Catalogue& catalogue) {
   AddWallWindows(catalogue);
-  catalogue.Add(WindowPart("highWindow", 26, 180).Shows(Glazing(Circle(17, 180), 2, 2)));
+  catalogue.Add(WindowPart("highWindow", 24, 174).Has(Trait::FitsWall).Shows(Glazing(Circle(18, 176, 8), 2, 2)));
   catalogue.Add(WindowPart("atticWindow", 26, 0)
                     .Shows(Glazing(Circle(19, 0), 2, 2))
                     .Shows(Glazing(Arch(16, -22, 22), 2, 1))

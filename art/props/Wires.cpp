@@ -68,14 +68,15 @@ std::vector<Shape> Washing() {
   };
 }
 
-/// An anchor's x points into its wall, so it is placed turned about. It looks for partners `spread` to either side.
-Part Anchor(const char* name, const char* wire, float chance, float height, float spread) {
-  constexpr float reach = 235, hookOut = 8;
+/// An anchor's x points into its wall, so it is placed turned about. It looks for partners as far as `search`: ahead,
+/// and to either side.
+Part Anchor(const char* name, const char* wire, float chance, float2 search) {
+  constexpr float height = 210, hookOut = 6;
   Part anchor(name, Role::Anchor);
   anchor.description.wire = wire;
   const Shape hook = Shape().Rod(iron, {hookOut + 8, 0, 0}, float3(0), 2.6f).Bud(iron, float3(0), 5);
   return anchor.Ranked(Rank::Sometimes(chance))
-      .Fills(Layer::Anchor, {-reach, height - 10, -spread}, {0, height + 10, spread})
+      .Fills(Layer::Anchor, {-search.x, height - 10, -search.y}, {0, height + 10, search.y})
       .Fills(Layer::InWall, {-10, height - 4, -4}, {0, height + 4, 4})
       .With(Part("hook", Role::Hook).Ranked(0).At({-hookOut, height, 0}).Shows(hook));
 }
@@ -96,8 +97,8 @@ void AddWires(Catalogue& catalogue) {
   const Shape bareLine = WashingLine({});
   catalogue.Add(Wire("bunting", Role::Bunting, bareLine));
   catalogue.Add(Wire("washing", Role::Washing, bareLine));
-  catalogue.Add(Anchor("buntingAnchor", "bunting", 0.75f, 206, 170));
-  catalogue.Add(Anchor("washingAnchor", "washing", 0.7f, 204, 70));
+  catalogue.Add(Anchor("buntingAnchor", "bunting", 0.6f, {300, 150}));
+  catalogue.Add(Anchor("washingAnchor", "washing", 0.62f, {200, 70}));
 }
 
 }  // namespace Isleforge::PropArt

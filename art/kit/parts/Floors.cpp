@@ -73,7 +73,7 @@ void DrawFloor(const SideDraft& side) {
   if (HasParapet(side)) {
     pen.Sweep(parapet, JointOf(side, Layer::Lower, HasParapet));
     if (side.leading() && side.IsCorner(Layer::Lower) && HasParapet(side.Other())) DrawCornerPier(pen);
-    side.Mark(Site::Kind::Perch, Layer::Lower, {7, parapetTop, 64});
+    side.Mark(Site::Kind::Perch, Layer::Lower, {7, parapetTop, 64}).ground = Site::Ground::Terrace;
   }
   MarkFloor(side);
 }

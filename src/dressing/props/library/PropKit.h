@@ -30,6 +30,7 @@ struct PartDescription {
     Node = 1,
     Colored = 2,   ///< Takes the colour of the block that it stands on.
     FitsCell = 4,  ///< Is scaled with its cell's size.
+    FitsWall = 8,  ///< See `PropWallFit`.
   };
 
   struct Collider {

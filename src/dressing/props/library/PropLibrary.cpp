@@ -5,6 +5,7 @@
 #include "dressing/props/MiscReferences.h"
 #include "dressing/props/PropPlacer.h"
 #include "dressing/props/parts/PropBehaviours.h"
+#include "dressing/props/parts/PropWallFit.h"
 #include "dressing/props/parts/PropWireMeshes.h"
 #include "dressing/props/parts/Window.h"
 #include "engine/host/Assets.h"
@@ -36,8 +37,9 @@ void AddNode(SceneObject& object, const PartDescription& part) {
   for (const auto& [layer, bounds] : part.colliders) object.Add<PropCollider>(layer, bounds);
 }
 
-void AddVariance(SceneObject& object, const PartDescription& part) {
+void AddPose(SceneObject& object, const PartDescription& part) {
   if (part.traits & PartDescription::FitsCell) object.Add<PropNgonScaler>();
+  if (part.traits & PartDescription::FitsWall) object.Add<PropWallFit>();
   if (part.scaleVariance == 0 && part.rotationVariance == 0 && part.posVariance == float3(0)) return;
   PropTransformer& transformer = object.Add<PropTransformer>();
   transformer.scaleVariance = part.scaleVariance;
@@ -107,7 +109,7 @@ void PropLibrary::Build(SceneObject& object, Parts& parts) const {
   AddNode(object, part.description);
   AddRole(object, part.description);
   if (!part.styles.empty()) AddLook(object, part);
-  AddVariance(object, part.description);
+  AddPose(object, part.description);
 }
 
 void PropLibrary::AddLook(SceneObject& object, const Part& part) const {

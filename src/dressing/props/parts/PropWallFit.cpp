@@ -1,0 +1,30 @@
+#include "dressing/props/parts/PropWallFit.h"
+
+#include "engine/scene/SceneObject.h"
+#include "graph/Qube.h"
+#include "modules/builder/ModuleBuilder.h"
+
+namespace Isleforge::Props {
+
+void PropWallFit::Apply(WorldMaster&, Xorshift&, const PropModifierStruct& site) {
+  constexpr float sharpFold = 0.24f;  // The sine of half its angle.
+  constexpr float halfWidth = 0.17f;
+
+  // The wall runs straight from the prop to the middle of the cell.
+  SceneObject& prop = object();
+  const float3 middle(0.5f);
+  float3 wall = site.qube->object().position() +
+                ModuleBuilder::MultiplyPoint(*site.square, ModuleBuilder::GetTs(middle), middle) - prop.position();
+  wall.y = 0;
+  const float3 along = Normalized(wall);
+  const float hollow = glm::dot(along, prop.right());
+
+  if (std::abs(hollow) > sharpFold) {
+    prop.SetPosition(prop.position() + wall / 2.f);
+    prop.SetRotation(LookRotation(glm::dot(along, prop.forward()) > 0 ? along : -along));
+  } else if (hollow > 0) {
+    prop.SetPosition(prop.position() + prop.right() * hollow * halfWidth);
+  }
+}
+
+}  // namespace Isleforge::Props

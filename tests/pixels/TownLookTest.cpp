@@ -106,7 +106,7 @@ TEST_F(TownLook, NoInsideOfTheTownShowsFromAnySide) {
   }
 }
 
-TEST_F(TownLook, NightIsDarkBlueAndTheDimBlurs) {
+TEST_F(TownLook, NightIsDarkBlueWithWarmLightsAndTheDimBlurs) {
   game.LoadSample("village");
   photographer.FrameTown(0, 30);
   const Image day = photographer.Shoot();
@@ -115,7 +115,10 @@ TEST_F(TownLook, NightIsDarkBlueAndTheDimBlurs) {
     EXPECT_LT(Detail(TakePicture(game)), Detail(day) * 0.6f);
   }
   photographer.SetSun(0, 0);
-  const Image::Pixel sea = photographer.Shoot().at(5, 100);
+  const Image night = photographer.Shoot();
+  const auto isLit = [](const Image::Pixel& pixel) { return pixel[0] > 200 && pixel[2] < 180; };
+  EXPECT_GT(std::ranges::count_if(night.pixels, isLit), 50);
+  const Image::Pixel sea = night.at(5, 100);
   EXPECT_LT(Brightness(sea), Brightness(day.at(5, 100)) / 2);
   EXPECT_GT(sea[2], sea[0] * 2);
   EXPECT_TRUE(game.log.errors.empty());

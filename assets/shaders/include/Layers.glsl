@@ -14,8 +14,11 @@ vec2 LayerUv(vec2 plane, float layer) {
 
 vec3 BuiltInLayer(vec2 plane, float layer) { return textureLod(_AoTex, LayerUv(plane, layer), 0.0).rgb; }
 
-vec3 BuiltAround(vec3 p) {
+vec3 InLayers(sampler2D tiles, vec3 p) {
   const float blockCenter = 0.36;
   float height = max(p.y - blockCenter, 0.0), layer = floor(height);
-  return mix(BuiltInLayer(p.xz, layer), BuiltInLayer(p.xz, layer + 1.0), height - layer);
+  vec3 lower = textureLod(tiles, LayerUv(p.xz, layer), 0.0).rgb;
+  return mix(lower, textureLod(tiles, LayerUv(p.xz, layer + 1.0), 0.0).rgb, height - layer);
 }
+
+vec3 BuiltAround(vec3 p) { return InLayers(_AoTex, p); }

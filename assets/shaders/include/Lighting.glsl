@@ -3,8 +3,9 @@
 #include "Shadow.glsl"
 
 uniform vec4 _PressPosAmount;
+uniform sampler2D _LamplightTex;
 
-const vec3 lampLight = vec3(1.0, 0.56, 0.19);
+const vec3 lampLight = vec3(1.0, 0.58, 0.13);
 
 // In the stack view the town sinks, to show its layers.
 float ShownHeight(float height) { return mix(height, -1.0, StackView()); }
@@ -37,10 +38,10 @@ vec3 LightAt(vec3 world, vec3 normal) {
   float away = saturate(-dot(normal.xz, sunward));
   vec3 bounce = ToLinear(_SunColor) * (0.1 - 0.07 * normal.y + 0.27 * away * away);
 
-  // Lamplight gathers in the lanes.
+  float pool = InLayers(_LamplightTex, world + normal * 0.35).r;
   float lane = smoothstep(0.05, 0.6, built.g) * smoothstep(0.6, 0.8, world.y) / (1.0 + 0.25 * world.y * world.y);
-  vec3 lamps = lampLight * saturate(_Lamp.x) * 0.55 * lane;
-  return sky * open + bounce * sqrt(open) + ToLinear(_SunColor) * sun * (0.7 + 0.3 * open) + lamps;
+  vec3 lamps = lampLight * saturate(_Lamp.x) * (0.2 * lane + pool * pool * (0.75 + 0.3 * normal.y));
+  return sky * open / (1.0 + 2.0 * lamps.r) + bounce * sqrt(open) + ToLinear(_SunColor) * sun * (0.7 + 0.3 * open) + lamps;
 }
 
 // The colour on screen of a surface painted `albedo`, which gives off the light `glow`.

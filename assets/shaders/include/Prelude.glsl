@@ -3,10 +3,11 @@
 //
 //   #include "File.glsl"                                  from this folder, once
 //   #pragma queue opaque|background|transparent|overlay   and a shift if wanted, as in: transparent +10
-//   #pragma blend off|alpha|premultiplied|add|multiply|under
+//   #pragma blend off|alpha|premultiplied|add|multiply|under|max
 //   #pragma cull back|front|off
 //   #pragma ztest on|off
 //   #pragma zwrite on|off
+//   #pragma points off|on                                 draws the vertices, and not the triangles
 //   #pragma offset 0                                      negative pulls toward the camera
 //   #pragma tag Name                                      lets a view choose the meshes drawn with this shader
 //

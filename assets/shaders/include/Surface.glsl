@@ -68,6 +68,9 @@ Surface SurfaceAt(vec2 uv) {
   return surface;
 }
 
+// The whole part of a window's v is 7 times its colour, plus one of four lighting variants. Variant 0 stays dark.
+float WindowVariant(float wholeV) { return mod(wholeV + 0.25, 7.0) - 0.25; }
+
 vec2 PatternAt(Surface surface, vec2 uv) { return (uv * 1024.0 - surface.patchOrigin - 18.0) / 40.0; }
 
 #ifdef FRAGMENT

@@ -1,4 +1,5 @@
 // The shader of everything that is coloured from the atlas. Whole numbers in v are left to whoever includes it.
+#pragma tag Lights
 #include "Lighting.glsl"
 #include "Surface.glsl"
 
@@ -35,9 +36,8 @@ vec2 Burning(float row) {
   return vec2(dot(lamp.rg, _Lamp.yz), lamp.b);
 }
 
-// A window's v is raised by 7 for each colour, and by one of four lighting variants.
 vec3 WindowGlow() {
-  float variant = mod(home.z, 7.0);
+  float variant = WindowVariant(home.z);
   vec2 lamp = Burning(home.z * 5.0);
   float brightness = variant < 0.5 ? 0.0 : 0.6 + 0.2 * variant;
   return mix(vec3(1.0, 0.46, 0.1), vec3(1.0, 0.62, 0.2), lamp.y) * lamp.x * brightness;

@@ -35,8 +35,8 @@ void main() {
   // Light spills onto what is near, and hangs in the air.
   float spill = texture(_SpillTex, uv).r;
   spill /= 0.3 + spill;
-  float halo = texture(_GlowTex, uv).r * 0.4 + spill * 0.1;
-  color += (color * spill * 0.8 * vec3(1.0, 0.6, 0.05) + halo * vec3(1.0, 0.66, 0.25)) * (1.0 - color) * saturate(_Lamp.x);
+  float halo = texture(_GlowTex, uv).r * 0.45 + spill * 0.12;
+  color += (color * spill * 0.5 * vec3(1.0, 0.6, 0.05) + halo * vec3(1.0, 0.66, 0.25)) * (1.0 - color) * saturate(_Lamp.x);
 #endif
   fragColor = vec4(color + (Dither(gl_FragCoord.xy) - 0.5) / 255.0, 1);
 }

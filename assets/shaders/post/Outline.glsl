@@ -11,7 +11,7 @@ float Line(vec2 behind, float stride) {
   vec2 sines = behind * inversesqrt(behind * behind + stride * stride);
   float bend = sines.x + sines.y;
   float drop = (behind.x + behind.y) / (stride * 4.0 + 0.05 + 0.5 * min(abs(behind.x), abs(behind.y)));
-  return max(smoothstep(0.2, 0.8, abs(bend)) * 0.5, smoothstep(0.5, 1.5, drop));
+  return max(smoothstep(0.3, 0.9, abs(bend)) * 0.5, smoothstep(0.5, 1.5, drop));
 }
 
 void main() {

@@ -43,7 +43,7 @@ void main() {
   vec2 smear = vec2(0.001, 0.004);
   vec4 town = 0.5 * textureLod(_ReflectionTex, screen + ripple + smear, 0.0) +
               0.5 * textureLod(_ReflectionTex, screen + ripple * 1.5 - smear, 0.0);
-  vec3 reflected = ToLinear(town.rgb) / max(town.a, 0.01) * mix(vec3(0.66, 0.88, 0.9), vec3(1.1, 0.95, 0.9), Night());
+  vec3 reflected = ToLinear(town.rgb) / max(town.a, 0.01) * mix(vec3(0.66, 0.88, 0.9), vec3(0.8, 0.82, 0.85), Night());
   color += (reflected - color * town.a) * (0.3 + 0.4 * mirror + 0.2 * Night());
 
   color = mix(color, SkyColor(normalize(vec3(ray.x, 0, ray.z))), saturate(Haze(world) * 1.06));

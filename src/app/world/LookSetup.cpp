@@ -1,6 +1,7 @@
 #include "app/world/WorldSetup.h"
 #include "engine/render/MeshRenderer.h"
 #include "modules/look/AoBaker.h"
+#include "modules/look/LampBaker.h"
 #include "modules/look/LookTextures.h"
 #include "modules/look/MaterialMaster.h"
 #include "modules/look/Palette.h"
@@ -114,6 +115,12 @@ void AddSun(WorldMaster& master, SceneObject& object) {
   ShowPlane(*baker.shadowPlane, 10, master.materialMaster->AddMaterial("world/SeaShadow"));
 }
 
+void AddLamplight(WorldMaster& master, SceneObject& object) {
+  object.Add<LampBaker>(
+      *master.shadowBaker,
+      AddBakingCamera(object, 1u << LayerMaster::defaultLayer | LayerMaster::propMask | LayerMaster::noShadowsMask));
+}
+
 void AddOcclusion(WorldMaster& master, SceneObject& object) {
   AoBaker& baker = object.Add<AoBaker>();
   master.aoBaker = &baker;
@@ -139,6 +146,7 @@ void AddLook(WorldMaster& master) {
   AddMaterials(master, look);
   AddTextures(master, look);
   AddSun(master, look.AddChild("Sun"));
+  AddLamplight(master, look.AddChild("Lamplight"));
   AddOcclusion(master, look.AddChild("Occlusion"));
   AddBackdrop(look.AddChild("Sea"), *master.materialMaster->waterMaterial);
   AddBackdrop(look.AddChild("Sky"), master.materialMaster->AddMaterial("world/Sky"));

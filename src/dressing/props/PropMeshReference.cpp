@@ -3,6 +3,7 @@
 #include "dressing/props/PropMeshAnimator.h"
 #include "engine/core/Time.h"
 #include "engine/scene/SceneObject.h"
+#include "modules/look/ShadowBaker.h"
 #include "world/WorldMaster.h"
 
 namespace Isleforge::Props {
@@ -17,7 +18,11 @@ void PropMeshReference::OnPropEnable(WorldMaster& master) { master.propMeshAnima
 void PropMeshReference::OnPropDisable(WorldMaster& master) { master.propMeshAnimator->OnTurnedOff(*this); }
 
 void PropMeshReference::OnFrame() {
-  if (Time::time() >= time) return worldMaster->propMeshAnimator->OnDone(*this);
+  if (Time::time() >= time) {
+    // A growing prop casts no shadow, and the rebuild's last bake is long past.
+    worldMaster->shadowBaker->BakeShadow();
+    return worldMaster->propMeshAnimator->OnDone(*this);
+  }
   for (const Item& item : items) {
     if (!item.copy) continue;
     SceneObject& copy = item.copy->object();

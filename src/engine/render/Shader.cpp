@@ -80,8 +80,10 @@ bool Shader::Content::ApplyPragma(const std::string& line) {
 
   words >> value;
   if (key == "tag") return !tags.emplace_back(value).empty();
-  if (key == "ztest") return Choose(value, state.depthTest, {{"on", true}, {"off", false}});
-  if (key == "zwrite") return Choose(value, state.depthWrite, {{"on", true}, {"off", false}});
+  const auto onOrOff = [&](bool& flag) { return Choose(value, flag, {{"on", true}, {"off", false}}); };
+  if (key == "ztest") return onOrOff(state.depthTest);
+  if (key == "zwrite") return onOrOff(state.depthWrite);
+  if (key == "points") return onOrOff(state.points);
   if (key == "cull") {
     return Choose(value, state.cull, {{"back", CullMode::Back}, {"front", CullMode::Front}, {"off", CullMode::Off}});
   }
@@ -93,7 +95,8 @@ bool Shader::Content::ApplyPragma(const std::string& line) {
                    {"premultiplied", Premultiplied},
                    {"add", Add},
                    {"multiply", Multiply},
-                   {"under", Under}});
+                   {"under", Under},
+                   {"max", Max}});
   }
   using namespace RenderQueue;
   const bool isQueue =

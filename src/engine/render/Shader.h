@@ -15,7 +15,7 @@ inline constexpr int transparent = 3000;
 inline constexpr int overlay = 4000;
 }  // namespace RenderQueue
 
-enum class BlendMode { Off, Alpha, Premultiplied, Add, Multiply, Under };
+enum class BlendMode { Off, Alpha, Premultiplied, Add, Multiply, Under, Max };
 enum class CullMode { Back, Front, Off };
 
 struct RenderState {
@@ -23,6 +23,7 @@ struct RenderState {
   CullMode cull = CullMode::Back;
   bool depthTest = true;
   bool depthWrite = true;
+  bool points = false;    ///< Draws each vertex as a point, and no triangles.
   float depthOffset = 0;  ///< Negative pulls a surface in front of one that it lies on.
 
   bool operator==(const RenderState&) const = default;

@@ -56,6 +56,19 @@ TEST_F(Bakers, DrawAgainOnlyWhenSomethingChanged) {
   EXPECT_EQ(rendersUntilRest(), int2(0));
 }
 
+TEST_F(Bakers, PropsThatGrowInAfterTheRebuildGetTheirShadows) {
+  TownEditor editor(game);
+  game.runtime.drawing = true;
+  game.Wait(2);
+  editor.AddColumn(editor.origin, 2);
+  game.Settle();
+  game.Frames(2);
+  int renders = 0;
+  sun.cam->onPostRender.Add([&] { ++renders; });
+  game.Wait(1);
+  EXPECT_GT(renders, 0);
+}
+
 TEST_F(Bakers, TheShadowMapHoldsTheWholeTownUnderAnySun) {
   game.LoadSample("05-towers");
   for (const float2& angle : {float2(0.1f, 0), float2(0.6f, 0.3f), float2(0.9f, 1)}) {

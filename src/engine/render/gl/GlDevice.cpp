@@ -35,8 +35,10 @@ void SetScissor(const std::optional<PixelRect>& rect) {
 
 void SetBlend(BlendMode blend) {
   Switch(GL_BLEND, blend != BlendMode::Off);
+  glBlendEquation(blend == BlendMode::Max ? GL_MAX : GL_FUNC_ADD);
   switch (blend) {
-    case BlendMode::Off: break;
+    case BlendMode::Off:
+    case BlendMode::Max: break;
     case BlendMode::Alpha:
       glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
       break;
@@ -183,6 +185,7 @@ void GlDevice::Submit(const DrawCall& call) {
   SetState(call.shader->state(), state->passMirrors != Mirrors(call.objectToWorld));
   SetScissor(call.scissor);
 
+  if (call.shader->state().points) return glDrawArrays(GL_POINTS, 0, call.mesh->vertexCount());
   const GLenum mode = call.mesh->topology() == Topology::Lines ? GL_LINES : GL_TRIANGLES;
   glDrawElements(mode, call.indexCount, GL_UNSIGNED_INT, reinterpret_cast<const void*>(call.firstIndex * sizeof(int)));
 }

@@ -99,5 +99,27 @@ TEST(Loading, GivesATownTheSameModulesWhateverCameBefore) {
   }
 }
 
+// A change travels on across every face that offers a choice, so a kit that chains its choices makes edits slow.
+TEST(Editing, ReopensOnlyANeighbourhoodOfTheCity) {
+  TestGame game;
+  game.LoadSample("city");
+  const Graph& graph = *game.world.graph;
+  for (int i = 0; i < graph.corners().size(); i += 23) {
+    const Corner& corner = graph.corners()[i];
+    if (corner.voxels().empty()) continue;
+    game.world.maker->RemoveAt(corner.hexPos, corner.voxels().back().height);
+    game.Settle();
+
+    int cells = 0, reopened = 0;
+    for (const Square& square : graph.squares()) {
+      for (const Qube* qube : square.qubes) {
+        reopened += qube->lastPropagation >= game.world.waveFunctionCollapse->propagationCounter;
+      }
+      cells += square.qubeCount();
+    }
+    ASSERT_LT(reopened, cells / 6);
+  }
+}
+
 }  // namespace
 }  // namespace Isleforge

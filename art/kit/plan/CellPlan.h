@@ -21,15 +21,15 @@ enum class Stage : uint8_t {
   Belfry,                     ///< The top block, whose upper half is given to a steeple.
   UnderBelfry,                ///< It must stand on another house block.
   Lantern,                    ///< The same for a lighthouse. The values that follow count the storeys below it.
-  LanternFoot = Lantern + 5,  ///< This stage repeats until it stands on the ground.
+  LanternFoot = Lantern + 4,  ///< It too must stand on another house block.
 };
 
 constexpr bool IsUnderSteeple(Stage stage) { return stage == Stage::Belfry || stage == Stage::Lantern; }
 
 /// The stage of the house block below one at that stage.
 constexpr Stage StageBelow(Stage stage) {
-  if (stage == Stage::None || stage == Stage::UnderBelfry) return Stage::None;
-  return stage == Stage::LanternFoot ? stage : static_cast<Stage>(static_cast<int>(stage) + 1);
+  if (stage == Stage::None || stage == Stage::UnderBelfry || stage == Stage::LanternFoot) return Stage::None;
+  return static_cast<Stage>(static_cast<int>(stage) + 1);
 }
 
 /// What carries a block that has nothing below it.

@@ -67,10 +67,10 @@ std::vector<Stage> StagesOf(const Side& side) {
   }
   if (column.upper != Fill::House || !column.hasLower() || !side.IsCorner(Layer::Upper)) return stages;
 
-  if (AnySide(side.plan, [](const Side& any) { return any.self().lower == Fill::Ground; })) {
-    stages.push_back(Stage::LanternFoot);
-    return stages;
-  }
+  // A choice beside ground or a roof would tie their regions to the ones above, and those to more, until each edit
+  // had the whole town solved again.
+  const auto isFloor = [](const Side& any) { return any.self().lower == Fill::Ground || any.self().roof(); };
+  if (AnySide(side.plan, isFloor)) return stages;
   stages.push_back(Stage::UnderBelfry);
   if (!side.IsCorner(Layer::Lower)) return stages;
   stages.push_back(Stage::Belfry);

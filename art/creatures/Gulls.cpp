@@ -7,6 +7,8 @@ namespace Art::Creatures {
 namespace {
 
 constexpr float perchLevel = -0.045f;
+/// The gull is drawn up at the measures below, and then made larger about its feet, to show from across the town.
+constexpr float enlargement = 1.25f;
 constexpr float3 shoulder{0.024f, 0.022f, 0.012f};
 
 /// Angles above level, in degrees.
@@ -39,9 +41,12 @@ class GullMaker {
     gull.Add(trunk, Trs(Axis::up * pose.lift, Euler(-pose.chest, 0, 0), float3(1)));
     gull.Add(Head(!pose.wings), Trs(pose.head + Axis::up * pose.lift, noRotation, float3(1)));
     if (pose.legs) gull.AddBothSides(Leg(pose.lift));
-    gull.beatsPerSecond = pose.wings ? pose.wings->beatsPerSecond : 0;
-    gull.twoSided = true;
-    return gull;
+
+    Model enlarged;
+    enlarged.Add(gull, Trs(Axis::up * perchLevel * (1 - enlargement), noRotation, float3(enlargement)));
+    enlarged.beatsPerSecond = pose.wings ? pose.wings->beatsPerSecond : 0;
+    enlarged.twoSided = true;
+    return enlarged;
   }
 
  private:

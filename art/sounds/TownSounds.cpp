@@ -68,17 +68,26 @@ Sound Debris(Dice& dice) {
   return InRoom(Knock(dice, ceramic, hertz, 0.05f).Add(Knock(dice, woodBlock, hertz / 2, 0.04f), 0, 0.6f), lane);
 }
 
+/// A small edit is rebuilt in the frame of its click. Each kind of sound therefore starts with a silence of its own,
+/// so that they follow the click one after another, as the things are seen to grow.
+Catalogue::Recipe After(float seconds, Catalogue::Recipe recipe) {
+  return [=](Dice& dice) {
+    const Track sound = recipe(dice).channels[0];
+    return Track().Add(sound, dice.Near(seconds, 0.15f));
+  };
+}
+
 }  // namespace
 
 void AddTownSounds(Catalogue& catalogue) {
-  catalogue.AddTakes("prop", 4, -18, Prop);
-  catalogue.AddTakes("plant", 3, -20, Plant);
-  catalogue.AddTakes("tile", 6, -19, Tile);
-  catalogue.AddTakes("propeller", 2, -17, Propeller);
-  catalogue.AddTakes("wire", 3, -18, Wire);
-  catalogue.AddTakes("lighthouse", 1, -16, Lighthouse);
-  catalogue.AddTakes("window", 4, -20, Window);
-  catalogue.AddTakes("spire", 2, -19, Spire);
+  catalogue.AddTakes("prop", 4, -18, After(0.26f, Prop));
+  catalogue.AddTakes("plant", 3, -20, After(0.32f, Plant));
+  catalogue.AddTakes("tile", 6, -19, After(0.07f, Tile));
+  catalogue.AddTakes("propeller", 2, -17, After(0.25f, Propeller));
+  catalogue.AddTakes("wire", 3, -18, After(0.36f, Wire));
+  catalogue.AddTakes("lighthouse", 1, -16, After(0.4f, Lighthouse));
+  catalogue.AddTakes("window", 4, -20, After(0.18f, Window));
+  catalogue.AddTakes("spire", 2, -19, After(0.3f, Spire));
   catalogue.AddTakes("debris", 5, -19, Debris);
   catalogue.AddTakes("debris-splash", 5, -19, [](Dice& dice) { return InRoom(Splash(dice, 0.28f), lane); });
 }

@@ -123,7 +123,7 @@ TEST_F(WorldSound, EveryTypeSoundsFromItsFirstRequestEvenInACornerOfTheScreen) {
   for (int type = 1; type < ManySoundsManager::soundTypeCount; ++type) {
     Hush();
     sounds.PlaySound(SoundType(type), InView(0.5f, 0.5f), 0, 1);
-    EXPECT_GT(Listen(game, 0.3).peak(), 0.02f) << ManySoundsManager::NameOf(SoundType(type));
+    EXPECT_GT(Listen(game, 0.8).peak(), 0.02f) << ManySoundsManager::NameOf(SoundType(type));
   }
   for (float pitch : {0.4f, -0.2f}) {
     Hush();

@@ -5,6 +5,8 @@
 #include <map>
 #include <set>
 
+#include "dressing/life/BirdFlock.h"
+#include "dressing/life/ButterflyFlock.h"
 #include "dressing/shore/Sandbanker.h"
 #include "engine/render/MeshRenderer.h"
 #include "graph/Graph.h"
@@ -12,6 +14,7 @@
 #include "modules/builder/ModuleContainer.h"
 #include "modules/kit/ModuleLibrary.h"
 #include "modules/meshes/BigMeshMaster.h"
+#include "support/FlockChecks.h"
 #include "world/WorldMaster.h"
 
 namespace Isleforge {
@@ -90,7 +93,7 @@ bool IsUploaded(const BigMesh& bigMesh) {
 
 Problems CheckTownAtRest(const WorldMaster& world) {
   Problems problems;
-  for (const auto check : {CheckFacesMatch, CheckCellsShowTheirModules, CheckMergedMeshes}) {
+  for (const auto check : {CheckFacesMatch, CheckCellsShowTheirModules, CheckMergedMeshes, CheckFlocks}) {
     std::ranges::move(check(world), std::back_inserter(problems));
   }
   return problems;
@@ -159,6 +162,8 @@ Problems CheckTownIsGone(const WorldMaster& world) {
       expectNone("vertices of " + group->object().name, bigMesh->createdCount + bigMesh->mesh.vertexCount());
     }
   }
+  expectNone("perches", world.flock->birdLandingCount);
+  expectNone("flowers", world.butterflyFlock->landingCount);
   expectNone("sand", world.sandbanker->sandMf->sharedMesh->vertexCount());
   expectNone("shallow water", world.sandbanker->waterMf->sharedMesh->vertexCount());
   return problems;

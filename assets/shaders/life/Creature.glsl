@@ -18,5 +18,9 @@ void main() {
   gl_Position = ToClip(Displace(world));
 }
 #else
-void main() { fragColor = Shade(albedo, world, normalize(normalize(normal) + vec3(0, 0.6, 0))); }
+void main() {
+  // Light comes through feathers and wings, which keeps such small things from being lost in the shade.
+  vec3 through = 0.25 * ToLinear(albedo) * OpenLight();
+  fragColor = Shade(albedo, world, normalize(normalize(normal) + vec3(0, 0.6, 0)), through);
+}
 #endif

@@ -22,8 +22,8 @@ struct SoundDesign {
   float pitchWobble;
 };
 
-// The click itself is heard first; then the walls, and then what grows on them. A rebuild asks only once for most of
-// these, so no wait after a click may be much longer than a frame unless the sound comes late by itself.
+// A rebuild asks for its sounds just once, mostly in the frame of the click, so those must not wait for the click's
+// end.
 // clang-format off
 constexpr SoundDesign soundDesigns[] = {
     // type        clips            voices spacing click  attenuator wobble

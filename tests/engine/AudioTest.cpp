@@ -75,7 +75,7 @@ TEST_F(RecordedAudio, PanAndPlacePutASoundToOneSide) {
 
 TEST_F(RecordedAudio, TheMixerScalesMufflesAndMutes) {
   AudioMixer& mixer = AudioMixer::current();
-  AudioSource& source = Playing(engine, "plant-0");
+  AudioSource& source = Playing(engine, "debris-splash-0");
   source.group = mixer.Group("Leaves");
   const float full = Replay(source).left();
 
@@ -93,11 +93,11 @@ TEST_F(RecordedAudio, TheMixerScalesMufflesAndMutes) {
 }
 
 TEST_F(RecordedAudio, CuttingASoundDoesNotClickAndFreesItsVoice) {
-  AudioSource& bell = Playing(engine, "lighthouse-0");
+  AudioSource& note = Playing(engine, "ui-palette");
   for (int cut = 0; cut < 200; ++cut) {
-    bell.Play();
+    note.Play();
     std::vector<float> heard = Listen(engine, 0.05).samples;
-    bell.Stop();
+    note.Stop();
     const Recording after = Listen(engine, 0.05);
     ASSERT_GT(Recording{heard}.peak(), 0.02f) << cut;
     ASSERT_LT(std::abs(after.samples[0] - heard[heard.size() - 2]), 0.015f);

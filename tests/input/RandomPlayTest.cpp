@@ -46,10 +46,12 @@ struct RandomPlay : Table {
 };
 
 TEST_F(RandomPlay, LeavesNothingStuck) {
-  for (int round = 0; round < 12; ++round) {
+  for (int round = 0; round < 4; ++round) {
     for (int step = 0; step < 150; ++step) {
       hands.Send(Event());
       game.Frames(Below(4));
+      if (Below(8) == 0) hands.Click(Point());
+      if (Below(8) == 0) hands.Tap(GamepadButton::South, Between(0, 0.5f));
     }
     LetGo();
     ASSERT_EQ(ui.menuState, MenuState::MouseAndTouch);

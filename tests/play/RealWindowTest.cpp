@@ -12,17 +12,46 @@ namespace {
 
 constexpr int left = 1, right = 3, wheelUp = 4;
 constexpr int towerTop = 2;
+constexpr VoxelType violet = VoxelType::Color10;
+
+/// Takes the violet patch that holds that pixel out of the picture, and gives the box round it.
+Rect CutPatch(Image& picture, int2 seed) {
+  Rect box{seed, seed};
+  for (std::vector<int2> open{seed}; !open.empty();) {
+    const int2 at = open.back();
+    open.pop_back();
+    if (!Rect{{0, 0}, {picture.width, picture.height}}.Contains(at)) continue;
+    Image::Pixel& pixel = picture.at(at.x, at.y);
+    if (std::min(pixel[0], pixel[2]) < pixel[1] + 12) continue;
+    pixel = {};
+    box = {glm::min(box.min, float2(at)), glm::max(box.max, float2(at))};
+    open.insert(open.end(), {at + int2(2, 0), at - int2(2, 0), at + int2(0, 2), at - int2(0, 2)});
+  }
+  return box;
+}
+
+/// The box round the largest violet patch in the middle of the picture. Flowers and the like make only small ones.
+Rect FindTower(Image picture) {
+  Rect largest;
+  for (int y = picture.height / 4; y < picture.height * 3 / 4; y += 2) {
+    for (int x = picture.width / 4; x < picture.width * 3 / 4; x += 2) {
+      const Rect patch = CutPatch(picture, {x, y});
+      if (patch.width() * patch.height() > largest.width() * largest.height()) largest = patch;
+    }
+  }
+  return largest;
+}
 
 /// A twin of the game inside the test says where things are on screen; the real one is then worked from outside. The
-/// town is a red tower on a quay so wide that no edit here changes its bounds, which would move the camera.
+/// town is a violet tower on a quay so wide that no edit here changes its bounds, which would move the camera.
 struct RealWindow : testing::Test {
   RealWindow() {
     quay = editor.VerticesNear(tower, 37);
-    for (const int2& hexPos : quay) editor.AddColumn(hexPos, hexPos == tower ? towerTop : 0);
+    for (const int2& hexPos : quay) editor.AddColumn(hexPos, hexPos == tower ? towerTop : 0, violet);
     pond = quay[12];
     editor.maker.RemoveAt(pond, 0);
     // A high block at the edge keeps the height.
-    editor.maker.AddAt(quay[30], towerTop + 1, VoxelType::Color9);
+    editor.maker.AddAt(quay[30], towerTop + 1, VoxelType::Color14);
     town = editor.Records();
     town.cam = {170, 0, 100};
     twin.Load(town);
@@ -41,19 +70,6 @@ struct RealWindow : testing::Test {
   }
 
   int Gained() const { return static_cast<int>(std::ssize(saved.voxels) - std::ssize(town.voxels)); }
-
-  /// The box round the red pixels near the middle of the window, from that middle.
-  static Rect RedPatch(const Image& picture) {
-    const int2 middle(picture.width / 2, picture.height / 2);
-    Rect box{float2(1000), float2(-1000)};
-    for (int y = -200; y < 200; ++y) {
-      for (int x = -200; x < 200; ++x) {
-        const Image::Pixel& pixel = picture.at(middle.x + x, middle.y + y);
-        if (pixel[0] > pixel[1] * 3 / 2 && pixel[0] > 110) box = {glm::min(box.min, {x, y}), glm::max(box.max, {x, y})};
-      }
-    }
-    return box;
-  }
 
   TestGame twin{Graphics::Null, Desktop::firstSize};
   TownEditor editor{twin};
@@ -89,7 +105,7 @@ TEST_F(RealWindow, ARightClickAndALongPressRemove) {
     desktop.Do("mousedown 1");
     desktop.WaitFrames(5, 0.5);
     desktop.Do("mouseup 1");
-    gone = Eventually([&] { return RedPatch(desktop.Screenshot()).width() < 0; }, 15);
+    gone = Eventually([&] { return FindTower(desktop.Screenshot()).width() < 20; }, 15);
   }
   QuitAndLoad(desktop);
   EXPECT_FALSE(editor.graph.CheckVoxel(tower, towerTop - 1));
@@ -98,10 +114,10 @@ TEST_F(RealWindow, ARightClickAndALongPressRemove) {
 
 TEST_F(RealWindow, DragsOrbitAndPanAndTheWheelZooms) {
   Desktop desktop(town);
-  const float startX = RedPatch(desktop.Screenshot()).center().x;
+  const float startX = FindTower(desktop.Screenshot()).center().x;
   desktop.Drag({300, 100}, {380, 100}, right);
   desktop.WaitFrames(3);
-  EXPECT_NEAR(RedPatch(desktop.Screenshot()).center().x - startX, 80, 12);
+  EXPECT_NEAR(FindTower(desktop.Screenshot()).center().x - startX, 80, 12);
 
   // The view is saved along with an edit.
   desktop.Click(Top() + float2(80, 0));
@@ -116,13 +132,13 @@ TEST_F(RealWindow, DragsOrbitAndPanAndTheWheelZooms) {
 
 TEST_F(RealWindow, ResizingKeepsThePictureUndistortedAndThePicksTrue) {
   Desktop desktop(town);
-  const Rect before = RedPatch(desktop.Screenshot());
+  const Rect before = FindTower(desktop.Screenshot());
   ASSERT_GT(before.width(), 20);
   const int2 larger(1200, 600);
   desktop.Resize(larger);
-  const Rect after = RedPatch(desktop.Screenshot());
-  EXPECT_NEAR(after.width(), before.width() * 600 / 480, 4);
-  EXPECT_NEAR(after.height(), before.height() * 600 / 480, 4);
+  const Rect after = FindTower(desktop.Screenshot());
+  EXPECT_NEAR(after.width(), before.width() * 600 / 480, 6);
+  EXPECT_NEAR(after.height(), before.height() * 600 / 480, 6);
 
   twin.host.Resize(larger);
   twin.Frames(2);

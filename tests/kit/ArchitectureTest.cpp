@@ -5,6 +5,7 @@
 #include "BuiltTown.h"
 #include "graph/Corner.h"
 #include "graph/Square.h"
+#include "modules/solver/WaveFunctionCollapse.h"
 #include "support/TownEditor.h"
 
 namespace Isleforge {
@@ -135,6 +136,39 @@ TEST_F(Architecture, SampleTownsShowWhatTheyAreNamedFor) {
     EXPECT_GT(town.AreaOf(test.shown), 0.5f) << test.town;
     EXPECT_EQ(town.AreaOf(test.absent), 0) << test.town;
   }
+}
+
+TEST_F(Architecture, AGrowingTowerEarnsASteepleAndThenALantern) {
+  const auto shows = [&](auto test) { return std::ranges::any_of(Built().triangles, test); };
+  const auto louvres = [](const BuiltTown::Triangle& t) { return t.surface == Surface::Wood && t.a.y > 1.5f; };
+  const auto gallery = [](const BuiltTown::Triangle& t) { return t.surface == Surface::Coping && t.a.y > 1.5f; };
+  editor.AddColumn(editor.origin, 0);
+  for (int height = 1; height <= 7; height++) {
+    editor.maker.AddAt(editor.origin, height, VoxelType::Red);
+    EXPECT_EQ(shows(louvres), height >= 3 && height < 6) << height;
+    EXPECT_EQ(shows(gallery), height >= 6) << height;
+  }
+  editor.maker.AddAt(editor.Neighbours(editor.origin)[0], 6, VoxelType::Red);
+  EXPECT_FALSE(shows(gallery));
+}
+
+// The solver reopens every cell that a chain of faces with a choice leads to, and the kit decides how far those run.
+TEST_F(Architecture, AnEditOnARoofReopensLittleOfTheCity) {
+  game.LoadSample("city");
+  int edits = 0, reopened = 0;
+  for (size_t i = 0; i < editor.graph.corners().size(); i += 40) {
+    const Corner& corner = editor.graph.corners()[i];
+    if (corner.voxels().size() < 2 || !editor.maker.RemoveAt(corner.hexPos, corner.voxels().size() - 1)) continue;
+    game.Settle();
+    edits++;
+    for (const Square& square : editor.graph.squares()) {
+      reopened += std::ranges::count_if(square.qubes, [&](const Qube* qube) {
+        return qube->lastPropagation >= game.world.waveFunctionCollapse->propagationCounter;
+      });
+    }
+  }
+  ASSERT_GT(edits, 5);
+  EXPECT_LT(reopened / edits, 400);
 }
 
 TEST_F(Architecture, TheCityLeavesRoomForItsProps) {

@@ -18,18 +18,18 @@ enum class Top : uint8_t { None, Paving, Garden, Pitched, Spire, Steeple, Terrac
 /// stage asks for the next from the block below, and the crown stands only if the tower is tall enough to answer.
 enum class Stage : uint8_t {
   None,
-  Belfry,                     ///< The top block, whose upper half is given to a steeple.
-  UnderBelfry,                ///< It must stand on another house block.
-  Lantern,                    ///< The same for a lighthouse. The values that follow count the storeys below it.
-  LanternFoot = Lantern + 4,  ///< It too must stand on another house block.
+  Belfry,  ///< The top block, whose upper half is given to a steeple.
+  BelfryFoot,
+  Lantern,  ///< The same for a lighthouse. The values up to `LanternFoot` count the storeys below it.
+  LanternFoot = Lantern + 4,
 };
 
 constexpr bool IsUnderSteeple(Stage stage) { return stage == Stage::Belfry || stage == Stage::Lantern; }
 
-/// The stage of the house block below one at that stage.
+/// The stage of the block below one at that stage. A foot asks only for one more free storey.
 constexpr Stage StageBelow(Stage stage) {
-  if (stage == Stage::None || stage == Stage::UnderBelfry || stage == Stage::LanternFoot) return Stage::None;
-  return static_cast<Stage>(static_cast<int>(stage) + 1);
+  const bool last = stage == Stage::None || stage == Stage::BelfryFoot || stage == Stage::LanternFoot;
+  return last ? Stage::None : static_cast<Stage>(static_cast<int>(stage) + 1);
 }
 
 /// What carries a block that has nothing below it.

@@ -59,23 +59,16 @@ std::vector<Top> TopsOf(const CellPlan& plan, int i) {
   return {Top::Terrace, Top::Pitched};
 }
 
+/// Only a corner with nothing else in its cell counts storeys. An edit is solved anew as far as there are faces with a
+/// choice, so a count that roofs or gardens took part in would tie a whole city together.
 std::vector<Stage> StagesOf(const Side& side) {
   const Column& column = side.self();
-  std::vector stages{Stage::None};
-  if (column.top == Top::Spire && side.IsCorner(Layer::Lower) && !side.diagonal().hasUpper()) {
-    return {Stage::None, Stage::Belfry, Stage::Lantern};
-  }
-  if (column.upper != Fill::House || !column.hasLower() || !side.IsCorner(Layer::Upper)) return stages;
+  if (column.lower != Fill::House || side.plan.Count(&Column::clear) < 3) return {Stage::None};
+  if (column.top == Top::Spire) return {Stage::None, Stage::Belfry, Stage::Lantern};
+  if (!column.hasUpper()) return {Stage::None};
 
-  // A choice beside ground or a roof would tie their regions to the ones above, and those to more, until each edit
-  // had the whole town solved again.
-  const auto isFloor = [](const Side& any) { return any.self().lower == Fill::Ground || any.self().roof(); };
-  if (AnySide(side.plan, isFloor)) return stages;
-  stages.push_back(Stage::UnderBelfry);
-  if (!side.IsCorner(Layer::Lower)) return stages;
-  stages.push_back(Stage::Belfry);
-  for (Stage stage = Stage::Lantern; stage != Stage::LanternFoot; stage = StageBelow(stage)) stages.push_back(stage);
-  stages.push_back(Stage::LanternFoot);
+  std::vector<Stage> stages;
+  for (int stage = 0; stage <= static_cast<int>(Stage::LanternFoot); stage++) stages.push_back(static_cast<Stage>(stage));
   return stages;
 }
 

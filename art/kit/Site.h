@@ -29,7 +29,8 @@ struct Site {
     /// the prop placer keeps one.
     Apex,
     SteepleTip,     ///< Like `Apex`, on the tall, sharp roof of a tower.
-    LighthouseTip,  ///< The same on a tower that stands free for six storeys, over the glazed lantern room and gallery that the kit gives it.
+    LighthouseTip,  ///< The same on a tower that stands free for six storeys, over the glazed lantern room and gallery
+                    ///< that the kit gives it.
     Floor,          ///< The middle of a column's paving, garden or terrace; it faces away from a wall if `byWall`.
     FloorCenter,    ///< The middle of a block's paving, garden or terrace, on the cell's upright edge like `Apex`.
     QuayEdge,       ///< On the paving just inside the railing, facing the water.

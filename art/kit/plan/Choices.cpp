@@ -68,7 +68,8 @@ std::vector<Stage> StagesOf(const Side& side) {
   if (!column.hasUpper()) return {Stage::None};
 
   std::vector<Stage> stages;
-  for (int stage = 0; stage <= static_cast<int>(Stage::LanternFoot); stage++) stages.push_back(static_cast<Stage>(stage));
+  for (int stage = 0; stage <= static_cast<int>(Stage::LanternFoot); stage++)
+    stages.push_back(static_cast<Stage>(stage));
   return stages;
 }
 

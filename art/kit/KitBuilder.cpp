@@ -75,9 +75,10 @@ void KitBuilder::Build() {
 }
 
 void KitBuilder::AddKey(const ByteQube& key) {
+  const std::vector<CellPlan> plans = PlansFor(key);
   std::vector<Offer> offers;
-  for (const CellPlan& plan : PlansFor(key)) {
-    offers.push_back({AddModule(plan), WeightOf(plan)});
+  for (const CellPlan& plan : plans) {
+    offers.push_back({AddModule(plan), &plan});
     library.modules.back().cornerLinks = CornerLinksOf(key);
   }
   for (int turn = 0; turn < 4; turn++) {
@@ -91,7 +92,7 @@ void KitBuilder::AddLookup(const ByteQube& key, int turn, std::vector<Offer> off
   CornerLookup& lookup = library.cornerLookups.emplace_back(CornerLookup{key});
   for (const Offer offer : offers) {
     const OrientedModule entry{offer.module, static_cast<uint8_t>(turn)};
-    lookup.orientedModules.insert(lookup.orientedModules.end(), offer.weight, entry);
+    lookup.orientedModules.insert(lookup.orientedModules.end(), WeightOf(*offer.plan, turn), entry);
   }
 }
 

@@ -21,10 +21,9 @@ class KitBuilder {
   void Build();
 
  private:
-  /// A module and the number of times that a lookup lists it.
   struct Offer {
     uint16_t module;
-    int weight;
+    const CellPlan* plan;
   };
 
   void AddKey(const ByteQube& key);

@@ -4,9 +4,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "art/kit/KitBuilder.h"
 #include "art/kit/plan/CornerKeys.h"
+#include "engine/host/Assets.h"
 #include "modules/kit/ModuleLibraryFile.h"
 
 namespace {
@@ -22,6 +24,14 @@ void Verify(const std::vector<uint8_t>& bytes) {
     if (entry == library.cornerDict.end() || library.cornerLookups[entry->second].orientedModules.empty()) {
       throw std::logic_error("no module fits " + key.ToString());
     }
+  }
+}
+
+/// The kit names its two swatches by their place in the palette.
+void VerifySwatches(const std::filesystem::path& paletteFile) {
+  const nlohmann::json swatches = nlohmann::json::parse(ReadWholeFile(paletteFile)).at("swatches");
+  if (swatches.at(Atlas::ironSwatch).at("name") != "iron" || swatches.at(Atlas::lampSwatch).at("name") != "lamp") {
+    throw std::logic_error("the palette's iron and lamp swatches are not where Atlas.h has them");
   }
 }
 
@@ -41,7 +51,8 @@ void MakeLibrary(const std::filesystem::path& path) {
 }  // namespace
 
 int main(int argc, char** argv) try {
-  if (argc < 2) throw std::invalid_argument("usage: art-kit OUT_DIR");
+  if (argc != 3) throw std::invalid_argument("usage: art-kit OUT_DIR WRITTEN_DIR");
+  VerifySwatches(std::filesystem::path(argv[2]) / "palette.json");
   MakeLibrary(std::filesystem::path(argv[1]) / ModuleLibraryFile::assetName);
   return 0;
 } catch (const std::exception& error) {

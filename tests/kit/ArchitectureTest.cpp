@@ -30,7 +30,7 @@ std::vector<float3> Viewpoints(const Graph& graph) {
 class SampleTown : public testing::TestWithParam<const char*> {};
 
 // Whoever looks through a hole, a crack or a face that is inside out sees the back of a triangle.
-TEST_P(SampleTown, IsAClosedSurface) {
+TEST_P(SampleTown, IsAClosedSurfaceThatDoesNotFlicker) {
   TestGame game;
   game.LoadSample(GetParam());
   const BuiltTown town(game.world);
@@ -43,8 +43,8 @@ TEST_P(SampleTown, IsAClosedSurface) {
   for (size_t i = 0, faults = 0; i < rayCount && faults < 5; i++) {
     const Ray ray{viewpoints[i % viewpoints.size()],
                   Normalized(float3{spread(random), spread(random), spread(random)})};
-    if (const std::optional<float3> point = town.BackFaceSeenBy(ray)) {
-      ADD_FAILURE() << fmt::format("a back face shows at ({}, {}, {})", point->x, point->y, point->z);
+    if (const std::optional<std::string> flaw = town.FlawSeenBy(ray)) {
+      ADD_FAILURE() << *flaw;
       faults++;
     }
   }
@@ -156,7 +156,7 @@ TEST_F(Architecture, AGrowingTowerEarnsASteepleAndThenALantern) {
 TEST_F(Architecture, AnEditOnARoofReopensLittleOfTheCity) {
   game.LoadSample("city");
   int edits = 0, reopened = 0;
-  for (size_t i = 0; i < editor.graph.corners().size(); i += 40) {
+  for (int i = 0; i < editor.graph.corners().size(); i += 40) {
     const Corner& corner = editor.graph.corners()[i];
     if (corner.voxels().size() < 2 || !editor.maker.RemoveAt(corner.hexPos, corner.voxels().size() - 1)) continue;
     game.Settle();

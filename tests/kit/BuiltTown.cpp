@@ -1,5 +1,7 @@
 #include "BuiltTown.h"
 
+#include <fmt/core.h>
+
 #include "graph/Graph.h"
 #include "graph/Qube.h"
 #include "graph/Square.h"
@@ -11,17 +13,15 @@ namespace {
 
 constexpr float sightDistance = 1.6f;
 
-Atlas::Surface SurfaceAt(float2 uv) {
-  const int2 patch = int2(glm::fract(uv * 4.f) * 4.f);
-  return static_cast<Atlas::Surface>(patch.x + 4 * patch.y);
-}
-
 void AddTriangles(const BigMeshPart& part, std::vector<BuiltTown::Triangle>& triangles) {
   for (const int start : part.triIndexes) {
     const BigMesh& mesh = *part.bigMesh;
     const int* corners = &mesh.tris[start];
-    triangles.push_back(
-        {mesh.verts[corners[0]], mesh.verts[corners[1]], mesh.verts[corners[2]], SurfaceAt(mesh.uvs[corners[0]])});
+    const int2 patch(glm::fract(mesh.uvs[corners[0]]) * 16.f);
+    const auto surface = static_cast<Atlas::Surface>(patch.x % 4 + patch.y % 4 * 4);
+    const bool ownColor = surface < Atlas::Surface::Trim;
+    triangles.push_back({mesh.verts[corners[0]], mesh.verts[corners[1]], mesh.verts[corners[2]], surface,
+                         ownColor ? patch : patch % 4});
   }
 }
 
@@ -35,9 +35,8 @@ void ForCubes(float3 min, float3 max, Visit visit) {
   }
 }
 
-/// Fronts are a hair larger and backs a hair smaller, so that a ray which grazes an edge reports nothing.
-std::optional<float> DistanceTo(const BuiltTown::Triangle& triangle, const Ray& ray) {
-  const float tolerance = glm::dot(triangle.area(), ray.direction) < 0 ? 1e-3f : -1e-3f;
+/// The triangle is grown by the tolerance, which is a share of its size.
+std::optional<float> DistanceTo(const BuiltTown::Triangle& triangle, const Ray& ray, float tolerance) {
   const float3 ab = triangle.b - triangle.a, ac = triangle.c - triangle.a, from = ray.origin - triangle.a;
   const float3 p = glm::cross(ray.direction, ac), q = glm::cross(from, ab);
   const float determinant = glm::dot(ab, p);
@@ -71,20 +70,36 @@ float BuiltTown::AreaOf(Atlas::Surface surface) const {
   return area;
 }
 
-std::optional<float3> BuiltTown::BackFaceSeenBy(const Ray& ray) const {
-  float front = sightDistance, back = sightDistance;
+std::optional<std::string> BuiltTown::FlawSeenBy(const Ray& ray) const {
+  // A ray that grazes an edge counts as stopped by a front, but as having hit nothing.
+  constexpr float hair = 1e-3f;
+  float front = sightDistance;
+  std::vector<std::pair<float, const Triangle*>> hits;
   const float3 end = ray.GetPoint(sightDistance);
   ForCubes(glm::min(ray.origin, end), glm::max(ray.origin, end), [&](int3 cube) {
     const auto found = trianglesByCube.find(cube);
     if (found == trianglesByCube.end()) return;
     for (const int i : found->second) {
-      float& nearest = glm::dot(triangles[i].area(), ray.direction) < 0 ? front : back;
-      nearest = std::min(nearest, DistanceTo(triangles[i], ray).value_or(nearest));
+      const std::optional<float> distance = DistanceTo(triangles[i], ray, hair);
+      if (!distance) continue;
+      if (triangles[i].Faces(ray)) front = std::min(front, *distance);
+      if (DistanceTo(triangles[i], ray, -hair)) hits.emplace_back(*distance, &triangles[i]);
     }
   });
-  // Flat railings have their front and their back in one place.
-  if (back > front - 2e-3f || ray.GetPoint(back).y < 0) return std::nullopt;
-  return ray.GetPoint(back);
+
+  const Triangle* seen = nullptr;
+  for (const auto& [distance, triangle] : hits) {
+    const float3 at = ray.GetPoint(distance);
+    if (at.y < 0 || distance > front + hair / 4) continue;
+    const auto flaw = [at](const char* what) { return fmt::format("{} at ({}, {}, {})", what, at.x, at.y, at.z); };
+    // Flat railings have their front and their back in one place.
+    if (distance < front - 2 * hair) return flaw("a back face shows");
+    if (!triangle->Faces(ray)) continue;
+    const bool level = seen && glm::dot(glm::normalize(seen->area()), glm::normalize(triangle->area())) > 0.9999f;
+    if (level && seen->patch != triangle->patch) return flaw("two faces flicker");
+    seen = triangle;
+  }
+  return std::nullopt;
 }
 
 }  // namespace Isleforge

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -17,15 +18,19 @@ class BuiltTown {
     /// Outward, and as long as the triangle is large.
     float3 area() const { return glm::cross(b - a, c - a) / 2.f; }
 
+    bool Faces(const Ray& ray) const { return glm::dot(area(), ray.direction) < 0; }
+
     float3 a, b, c;
     Atlas::Surface surface;
+    int2 patch;  ///< Of the whole atlas, so that colours differ too.
   };
 
   explicit BuiltTown(const WorldMaster& world);
 
   float AreaOf(Atlas::Surface surface) const;
-  /// Where the ray first meets the town, if that is near, above the sea and on the back of a triangle.
-  std::optional<float3> BackFaceSeenBy(const Ray& ray) const;
+  /// What is wrong where the ray first meets the town, if that is near and above the sea: the back of a triangle, or
+  /// two fronts of different paint in one place.
+  std::optional<std::string> FlawSeenBy(const Ray& ray) const;
 
   std::vector<Triangle> triangles;
 

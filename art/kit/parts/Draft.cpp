@@ -31,7 +31,8 @@ End JointOf(const Side& side, Layer layer, bool (*carries)(const Side&), Paint c
     if (beside) return {End::Cut::Inner};
     if (carries(side.Other()) && carries(side.Inward().Other())) return {End::Cut::Pinch};
   }
-  return {.capped = true, .capPaint = capPaint};
+  // At a corner the cap stays out of the plane of the next wall, where it would flicker.
+  return {.z = beside ? 0.f : 1.f, .capped = true, .capPaint = capPaint};
 }
 
 void SweepQuarter(const Side& side, const Pen& pen, Section section, bool (*starts)(const Side&)) {

@@ -6,10 +6,10 @@ namespace {
 using enum Surface;
 
 constexpr float parapetTop = 34;
-constexpr SectionPoint parapet[] = {{0, floorY - 22, Trim}, {8, floorY - 10, Trim},     {8, floorY - 2, Trim},
-                                    {0, floorY, Wall},      {0, parapetTop - 10, Trim}, {5, parapetTop - 8, Trim},
-                                    {5, parapetTop, Trim},  {-19, parapetTop, Trim},    {-19, parapetTop - 8, Wall},
-                                    {-14, floorY}};
+constexpr SectionPoint parapet[] = {
+    {0, floorY - 22, Trim},     {8, floorY - 10, Trim},      {8, floorY - 2, Trim}, {0, floorY, Wall},
+    {0, parapetTop - 10, Trim}, {5, parapetTop - 8, Trim},   {5, parapetTop, Trim}, {0, parapetTop, Trim},
+    {-19, parapetTop, Trim},    {-19, parapetTop - 8, Wall}, {-14, floorY}};
 
 bool HasParapet(const Side& side) { return side.self().top == Top::Terrace && side.across().clear(); }
 

@@ -96,7 +96,7 @@ void DrawOutfall(const Pen& pen) {
     return points;
   };
   pen.Prism(Coping, Coping, {16, 0, 0}, arch(-38, 42));
-  pen.Polygon(iron, {-1, 0, 0}, arch(-40, 28));
+  pen.Prism(iron, iron, {4, 0, 0}, arch(-40, 28));
 }
 
 void DrawExtra(const SideDraft& side) {

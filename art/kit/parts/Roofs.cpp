@@ -41,7 +41,7 @@ bool HasPartyWall(const Side& side) {
 
 void DrawEave(const Side& side, const Pen& pen) {
   const End joint = JointOf(side, Layer::Lower, HasEave);
-  if (!joint.capped || !side.beside().clear() || !HasVerge(side.Other())) return pen.Sweep(eave, joint);
+  if (!side.IsCorner(Layer::Lower) || !HasVerge(side.Other())) return pen.Sweep(eave, joint);
 
   // It runs on past the corner to meet the verge, and has no wall behind it there.
   const SectionPoint back[] = {{0, floorY, Trim}, eave[0]};

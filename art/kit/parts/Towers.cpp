@@ -34,10 +34,10 @@ void DrawBelfry(const Pen& pen) {
   DrawCornice(pen, 0);
 
   pen.Prism(Trim, Trim, {4, 0, 0}, Opening(-4, 36, -2));
-  pen.Polygon(iron, {-1, 0, 0}, Opening(-6, 26, 7));
+  pen.Prism(iron, iron, {3, 0, 0}, Opening(-6, 26, 7));
   for (const float y : {14.f, 32.f, 50.f}) {
     const SectionPoint slat[] = {{4, y, Wood}, {12, y, Wood}, {4, y + 11}};
-    pen.Sweep(slat, {.z = cellEdge - 26, .capped = true, .capPaint = Wood});
+    pen.Sweep(slat, {.z = cellEdge - 28, .capped = true, .capPaint = Wood});
   }
 }
 

@@ -14,8 +14,8 @@ constexpr SectionPoint lintel[] = {{0, floorY, Coping},
                                    {archBandOut, floorY, Coping},
                                    {archBandOut, floorY + archBandWidth, Coping},
                                    {0, floorY + archBandWidth}};
-constexpr SectionPoint edgeBeam[] = {
-    {-14, floorY, Wood}, {-14, floorY - 14, Wood}, {5, floorY - 14, Wood}, {5, floorY + 6, Wood}, {0, floorY + 8}};
+constexpr SectionPoint edgeBeam[] = {{-14, floorY, Wood},    {-14, floorY - 14, Wood}, {0, floorY - 14, Wood},
+                                     {5, floorY - 14, Wood}, {5, floorY + 6, Wood},    {0, floorY + 8}};
 
 constexpr float postRadius = 15;
 

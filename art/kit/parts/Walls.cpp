@@ -5,9 +5,9 @@ namespace {
 
 using enum Surface;
 
-constexpr SectionPoint plinth[] = {{0, floorY, Stone}, {6, floorY, Stone}, {6, floorY + 24, Coping}, {0, floorY + 30}};
+constexpr SectionPoint plinth[] = {{6, floorY, Stone}, {6, floorY + 24, Coping}, {0, floorY + 30}};
 constexpr SectionPoint stringCourse[] = {
-    {0, floorY - 9, Trim}, {6, floorY - 5, Trim}, {6, floorY + 4, Trim}, {0, floorY + 7}};
+    {0, floorY - 9, Trim}, {7, floorY - 5, Trim}, {7, floorY + 4, Trim}, {0, floorY + 7}};
 
 constexpr float partyWallOut = 4;
 
@@ -30,14 +30,28 @@ bool ColorChanges(const Side& side, Layer layer) {
   return side.self().*color != side.beside().*color;
 }
 
+bool HasPartyWall(const Side& side, Layer layer) {
+  return HasHouseWall(side, layer) && side.IsStraight(layer) && ColorChanges(side, layer);
+}
+
+/// The end of the wall between two houses, which stands a little proud of both.
+void DrawPartyWall(const SideDraft& side, Layer layer, float bottom, float top) {
+  constexpr float x = -partyWallOut, z = partyWallHalfWidth;
+  const Pen pen = side.On(layer);
+  if (side.leading()) pen.Polygon(Coping, {-1, 0, 0}, {{x, bottom, -z}, {x, bottom, z}, {x, top, z}, {x, top, -z}});
+  pen.Polygon(Coping, {0, 0, 1}, {{x, bottom, z}, {0, bottom, z}, {0, top, z}, {x, top, z}});
+
+  const bool lower = layer == Layer::Lower;
+  if (side.leading() && !HasPartyWall(side, lower ? Layer::Upper : Layer::Lower)) {
+    pen.Polygon(Coping, {0, lower ? 1 : -1, 0}, {{x, floorY, -z}, {x, floorY, z}, {0, floorY, z}, {0, floorY, -z}});
+  }
+}
+
 void DrawWall(const SideDraft& side, Layer layer) {
   const float bottom = layer == Layer::Lower ? -cellEdge : floorY, top = layer == Layer::Lower ? floorY : cellEdge;
   const SectionPoint wall[] = {{0, bottom, Wall}, {0, top}};
   side.On(layer).Sweep(wall, side.IsCorner(layer) ? End{End::Cut::Outer} : End::Open(0));
-
-  if (side.leading() && side.IsStraight(layer) && ColorChanges(side, layer)) {
-    side.On(layer).Box(Coping, {-partyWallOut, bottom, -partyWallHalfWidth}, {1, top, partyWallHalfWidth});
-  }
+  if (HasPartyWall(side, layer)) DrawPartyWall(side, layer, bottom, top);
 }
 
 void MarkWall(const SideDraft& side) {

@@ -50,9 +50,13 @@ int CostOf(const CellPlan& plan) {
   return cost + hasPost + (plan.seaLevel && plan.landing != Landing::None);
 }
 
-int WeightOf(const CellPlan& plan) {
+int WeightOf(const CellPlan& plan, int turn) {
   if (AnySide(plan, IsPlainEaves)) return AnySide(plan, IsGable) ? 1 : plan.extra == Extra::Dormer ? 4 : 7;
-  if (AnySide(plan, IsOpenQuay)) return plan.landing == Landing::None && plan.extra == Extra::None ? 3 : 1;
+  if (AnySide(plan, IsOpenQuay)) {
+    if (plan.landing == Landing::None) return plan.extra != Extra::None ? 1 : plan.seaLevel ? 3 : 4;
+    // One lot in five is still too many for each kind of landing, so they share one, by turns.
+    return plan.seaLevel || (plan.landing == Landing::Steps) == (turn % 2 == 0);
+  }
   return AnySide(plan, [](const Side& side) { return IsGable(side) && side.edge() == Edge::Ridge; }) ? 2 : 1;
 }
 

@@ -147,8 +147,11 @@ void Pen::Sweep(Section section, const End& end, const End& start) const {
 void Pen::Cap(Section section, const End& end, float facing) const {
   if (!end.capped) return;
   std::array<float3, maxCorners> points;
-  for (size_t i = 0; i < section.size(); i++) points.at(i) = {-section[i].out, section[i].y, end.z};
-  Polygon(end.capPaint, {0, 0, facing}, {points.data(), section.size()});
+  size_t count = 0;
+  for (const SectionPoint& point : section) points.at(count++) = {-point.out, point.y, end.z};
+  // A section that starts on the floor and ends on the wall is closed through the corner between them.
+  if (section.front().out != 0 && section.back().out == 0) points.at(count++) = {0, section.front().y, end.z};
+  Polygon(end.capPaint, {0, 0, facing}, {points.data(), count});
 }
 
 void Pen::Prism(Paint sides, Paint ends, float3 offset, std::span<const float3> base) const {

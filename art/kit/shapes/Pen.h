@@ -58,7 +58,9 @@ struct End {
     Square,
     Outer,  ///< Mitred round an outer corner.
     Inner,  ///< Mitred into an inner corner.
-    Pinch,  ///< Where two blocks touch at a corner: inner outside the wall, outer inside it.
+    /// Where two blocks touch at a corner: inner outside the wall, outer inside it. The section needs a point wherever
+    /// it crosses the wall.
+    Pinch,
     Round,  ///< Half of a quarter circle whose centre is at x = z = `z`.
   };
 

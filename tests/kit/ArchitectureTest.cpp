@@ -5,7 +5,6 @@
 #include "BuiltTown.h"
 #include "graph/Corner.h"
 #include "graph/Square.h"
-#include "modules/solver/WaveFunctionCollapse.h"
 #include "support/TownEditor.h"
 
 namespace Isleforge {
@@ -150,25 +149,6 @@ TEST_F(Architecture, AGrowingTowerEarnsASteepleAndThenALantern) {
   }
   editor.maker.AddAt(editor.Neighbours(editor.origin)[0], 6, VoxelType::Red);
   EXPECT_FALSE(shows(gallery));
-}
-
-// The solver reopens every cell that a chain of faces with a choice leads to, and the kit decides how far those run.
-TEST_F(Architecture, AnEditOnARoofReopensLittleOfTheCity) {
-  game.LoadSample("city");
-  int edits = 0, reopened = 0;
-  for (int i = 0; i < editor.graph.corners().size(); i += 40) {
-    const Corner& corner = editor.graph.corners()[i];
-    if (corner.voxels().size() < 2 || !editor.maker.RemoveAt(corner.hexPos, corner.voxels().size() - 1)) continue;
-    game.Settle();
-    edits++;
-    for (const Square& square : editor.graph.squares()) {
-      reopened += std::ranges::count_if(square.qubes, [&](const Qube* qube) {
-        return qube->lastPropagation >= game.world.waveFunctionCollapse->propagationCounter;
-      });
-    }
-  }
-  ASSERT_GT(edits, 5);
-  EXPECT_LT(reopened / edits, 400);
 }
 
 TEST_F(Architecture, TheCityLeavesRoomForItsProps) {

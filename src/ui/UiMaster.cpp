@@ -9,6 +9,7 @@
 #include "engine/locale/Localizer.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Runtime.h"
+#include "input/controls/ControlWidgets.h"
 #include "persistence/SaveSystem.h"
 #include "platform/android/AndroidRotationLockUtil.h"
 #include "ui/UiScaler.h"
@@ -16,7 +17,6 @@
 #include "ui/overlays/LoadingUi.h"
 #include "ui/overlays/MenuMusic.h"
 #include "world/BootMaster.h"
-#include "world/Pending.h"
 #include "world/WorldMaster.h"
 
 namespace Isleforge::Ui {
@@ -161,7 +161,7 @@ float2 UiMaster::GetSmoothAxis2D(std::string_view nameX, std::string_view nameY)
 void UiMaster::CheckForNonLocalizedText() const {
   object().ForEachInChildren<Text>(Inactive::Include, [](const Text& text) {
     const auto* localizer = text.object().Get<Localizer>();
-    if ((localizer && localizer->enabled()) || PENDING(text.object().GetInParents<ControlBindingKey>())) return;
+    if ((localizer && localizer->enabled()) || text.object().GetInParents<ControlBindingKey>()) return;
     Log::Info("{} ({})", text.text(), text.object().name);
   });
 }

@@ -63,7 +63,6 @@ TEST_F(TownLook, AHouseCastsItsShadowAwayFromTheSunOnTheQuayAndOnTheSea) {
 TEST_F(TownLook, ALaneGetsLessOfTheSkyThanTheOpenQuay) {
   game.LoadSample("12-lane");
   ShowLightOnly();
-  renderer.quality.lavish = false;
   photographer.FrameTown(0, 88);
   photographer.Shoot();
   ShaderGlobals().SetColor("_SunColor", Color(0.7f, 0, 0, 1));

@@ -51,7 +51,7 @@ vec4 Shade(vec3 albedo, vec3 world, vec3 normal, vec3 glow) {
   albedo = mix(albedo, vec3(dot(albedo, vec3(0.3, 0.5, 0.2)) + 0.1), 0.085 + 0.4 * Night());
   albedo = mix(vec3(0.6), albedo, _ShadingTexLightStack.x);
   vec3 color = albedo * mix(vec3(1), LightAt(world, normal), _ShadingTexLightStack.y) + glow;
-  color = mix(color, ToLinear(_BgColor), Haze(world));
+  color = mix(color, ToLinear(_BgColor), 0.7 * Haze(world));
 
   // What lies under water fades out, and the sea makes up the rest.
   float height = ShownHeight(world.y);

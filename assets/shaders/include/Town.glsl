@@ -52,7 +52,7 @@ void main() {
 #endif
 
   // Weed darkens the foot of whatever stands in the sea.
-  albedo *= mix(vec3(0.66, 0.74, 0.68), vec3(1), smoothstep(0.08, 0.4, world.y));
+  albedo *= mix(vec3(0.74, 0.81, 0.75), vec3(1), smoothstep(0.08, 0.4, world.y));
 
   vec3 glow = vec3(0);
 #ifdef LIGHTS

@@ -4,9 +4,9 @@
 uniform vec3 _BlurStep;  // xy: from one tap to the next; z: gain
 
 #ifdef FRAGMENT
-vec3 Pair(float steps) {
-  return texture(_MainTex, uv + _BlurStep.xy * steps).rgb + texture(_MainTex, uv - _BlurStep.xy * steps).rgb;
+vec4 Pair(float steps) {
+  return texture(_MainTex, uv + _BlurStep.xy * steps) + texture(_MainTex, uv - _BlurStep.xy * steps);
 }
 
-void main() { fragColor = vec4((Pair(0.65) * 0.245 + Pair(2.4) * 0.18 + Pair(4.3) * 0.075) * _BlurStep.z, 1); }
+void main() { fragColor = (Pair(0.65) * 0.245 + Pair(2.4) * 0.18 + Pair(4.3) * 0.075) * _BlurStep.z; }
 #endif

@@ -1,4 +1,4 @@
-// Draws thin darker lines on creases and silhouettes. With HOLLOWS it also shades what that pass found.
+// Draws thin darker lines on creases and silhouettes. It also shades the hollows that were found.
 #include "Depth.glsl"
 
 uniform sampler2D _HollowsTex;
@@ -24,10 +24,8 @@ void main() {
   float stride = PixelSize(here) * float(width);
   float line = max(Line(Behind(pixel, ivec2(width, 0), here), stride), Line(Behind(pixel, ivec2(0, width), here), stride));
   float ink = 0.7 * line * (1.0 - 0.55 * smoothstep(0.015, 0.08, stride)) * (1.0 - smoothstep(0.2, 0.5, stride));
-#ifdef HOLLOWS
   float hollow = texture(_HollowsTex, vec2((pixel + 1) / 2) / vec2(textureSize(_HollowsTex, 0))).r;
   ink = saturate(ink + hollow * 1.05 * _ShadingTexLightStack.y);
-#endif
 
   // Ink deepens a colour rather than greying it.
   fragColor = vec4(color * mix(vec3(1), mix(color, vec3(0.48, 0.5, 0.6), 0.65), ink), 1);

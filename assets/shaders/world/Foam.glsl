@@ -25,10 +25,10 @@ void main() {
   float thickness = (0.02 + 0.1 * band.x) * saturate(0.75 + noise.y * 2.6);
   float line = smoothstep(-blur, blur, thickness - abs(fract(phase) - 0.5)) * saturate(thickness / blur);
   float edge = 0.05 + 0.025 * sin(_Time * 0.7 + band.z * 9.0) + 0.06 * noise.z;
-  float foam = max(line * inBand * 0.6, 0.8 - 0.8 * smoothstep(-blur, blur, (fromSand - edge) * 2.4));
+  float foam = max(line * inBand * 0.66, 0.8 - 0.8 * smoothstep(-blur, blur, (fromSand - edge) * 2.4));
 
   vec3 light = ToDisplay(OpenLight());
   vec4 shallows = vec4(mix(vec3(0.74), vec3(0.62, 0.80, 0.72), _ShadingTexLightStack.x) * light, 1) * band.x * band.x * 0.6;
-  fragColor = mix(shallows, vec4(vec3(0.95, 0.98, 0.96) * light, 1), foam) * (1.0 - StackView());
+  fragColor = mix(shallows, vec4(vec3(1.02, 1.04, 1.02) * light, 1), foam) * (1.0 - StackView());
 }
 #endif

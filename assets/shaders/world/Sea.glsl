@@ -26,7 +26,8 @@ void main() {
   float shallow = smoothstep(0.0, 0.55, BuiltInLayer(world.xz + swell.xy * 0.15, 0.0).b);
   float drift = Noise(world.xz * 0.09 + _Time * 0.006).w - 0.5;
   vec3 water = ToLinear(mix(_GroundColor + drift * vec3(0.025, 0.035, 0.0), shallowColor, shallow * 0.7));
-  water = mix(vec3(0.42), water, _ShadingTexLightStack.x) * OpenLight() ;
+  water = mix(vec3(0.42), water, _ShadingTexLightStack.x) * OpenLight();
+  water *= mix(vec3(1), vec3(0.9, 1.05, 1.4), saturate((_SunColor.r - _SunColor.b) * 3.0 - 0.7));  // Stays blue at sundown.
 
   // Long, low ripples, in patches where a breeze touches the water.
   float phase = dot(world.xz, vec2(0.45, 1.5)) + swell.z * 0.55 + drift * 5.0 + _Time * 0.12;
@@ -40,9 +41,7 @@ void main() {
 
   vec2 screen = (gl_FragCoord.xy - _Viewport.xy) / _Viewport.zw;
   vec2 ripple = swell.xy * vec2(0.075, 0.1) * vec2(_ViewToClip[0][0], _ViewToClip[1][1]) * 0.5 * min(gl_FragCoord.w, 1.5 / _Focus.w);
-  vec2 smear = vec2(0.001, 0.004);
-  vec4 town = 0.5 * textureLod(_ReflectionTex, screen + ripple + smear, 0.0) +
-              0.5 * textureLod(_ReflectionTex, screen + ripple * 1.5 - smear, 0.0);
+  vec4 town = textureLod(_ReflectionTex, screen + ripple * 1.2, 0.0);
   vec3 reflected = ToLinear(town.rgb) / max(town.a, 0.01) * mix(vec3(0.66, 0.88, 0.9), vec3(0.8, 0.82, 0.85), Night());
   color += (reflected - color * town.a) * (0.3 + 0.4 * mirror + 0.2 * Night());
 

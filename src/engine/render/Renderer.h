@@ -13,7 +13,7 @@ class Runtime;
 struct QualitySettings {
   int antiAliasing = 1;     ///< Samples a pixel that are asked of the screen.
   bool smoothEdges = true;  ///< Whether camera pipelines spend a pass on smoothing edges.
-  bool lavish = true;       ///< Whether they add refinements that a software device cannot afford in every frame.
+  bool lavish = true;       ///< Whether they may supersample too, which a software device cannot afford.
 };
 
 /// The service that draws each frame: the live cameras, then the overlay. While `Runtime::drawing` is false it draws

@@ -70,7 +70,7 @@ class WorldPipeline : public CameraPipeline {
     renderer.Draw(scene);
     ShaderGlobals().SetTexture(reflectionTexId, nullptr);
     outline.SetFloat(sceneScaleId, scale);
-    DrawOutlines(renderer, scene.pass, lavish);
+    DrawOutlines(renderer, scene.pass);
     Finish(renderer, view.pass, smooth);
     if (isPicture) targets.reset();
   }
@@ -120,7 +120,7 @@ class WorldPipeline : public CameraPipeline {
     return view;
   }
 
-  void DrawReflection(Renderer& renderer, View view) const {
+  void DrawReflection(Renderer& renderer, View view) {
     view.pass.target = &targets->reflection;
     view.pass.viewport = targets->reflection.rect();
     view.pass.worldToView *= Trs(float3(0), noRotation, {1, -1, 1});
@@ -129,10 +129,11 @@ class WorldPipeline : public CameraPipeline {
     view.tag = "Reflected";
     view.replacement = &Shader::Named("world/Reflection");
     renderer.Draw(view);
+    Blur(renderer, targets->reflection, targets->reflection, {0.3f, 1});
     ShaderGlobals().SetTexture(reflectionTexId, &targets->reflection);
   }
 
-  void DrawOutlines(Renderer& renderer, RenderPass pass, bool withHollows) {
+  void DrawOutlines(Renderer& renderer, RenderPass pass) {
     pass.clearColor.reset();
     pass.clearDepth = false;
     const auto draw = [&](Material& material, const RenderTarget& result) {
@@ -141,8 +142,8 @@ class WorldPipeline : public CameraPipeline {
       material.SetTexture(depthTexId, targets->scene.depthTexture());
       renderer.Blit(&targets->scene, pass, &material);
     };
-    if (withHollows) draw(hollows, targets->hollows);
-    outline.SetKeyword("HOLLOWS", withHollows);
+    draw(hollows, targets->hollows);
+
     outline.SetTexture(hollowsTexId, &targets->hollows);
     draw(outline, targets->outlined);
   }

@@ -236,6 +236,9 @@ TEST_F(PropSystem, APropGrowsInIsMergedShrinksAwayAndTakesItsCopyBack) {
   EXPECT_EQ(shrinkingCount(), 0);
   game.world.isDimmed = true;
   EXPECT_TRUE(place().bigMeshPart.bigMesh);
+  game.world.isDimmed = false;
+  placer.OnReset();
+  EXPECT_TRUE(place().bigMeshPart.bigMesh) << "during a load";
 }
 
 TEST_F(PropSystem, ARadiusQueryFindsEachShownPropOnce) {

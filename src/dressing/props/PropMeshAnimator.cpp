@@ -1,5 +1,6 @@
 #include "dressing/props/PropMeshAnimator.h"
 
+#include "dressing/props/PropPlacer.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/render/Renderer.h"
@@ -30,7 +31,8 @@ bool PropMeshAnimator::PosInView(const PropMeshReference& reference) const {
 }
 
 void PropMeshAnimator::OnTurnedOn(PropMeshReference& reference) {
-  if (master.isDimmed || !PosInView(reference)) return OnDone(reference);
+  // A loaded town brings thousands of props at once, far too many to give each a copy.
+  if (master.isDimmed || master.propPlacer->isResetting() || !PosInView(reference)) return OnDone(reference);
 
   reference.SetEnabled(true);
   reference.time = Time::time() + growSeconds;

@@ -143,6 +143,8 @@ void PropPlacer::OnReset() { secondaryPropsContainer->SetActive(false); }
 
 void PropPlacer::OnDoneResetting() { secondaryPropsContainer->SetActive(true); }
 
+bool PropPlacer::isResetting() const { return !secondaryPropsContainer->activeSelf(); }
+
 void PropPlacer::OnEnable() {
   colliderDict.clear();
   for (PropNode* node : master.object().GetAllInChildren<PropNode>(Inactive::Include)) {

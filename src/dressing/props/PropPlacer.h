@@ -43,6 +43,8 @@ class PropPlacer : public Component {
   /// These hide the wires for the length of a load.
   void OnReset();
   void OnDoneResetting();
+  /// From the start of a load until its town is dressed.
+  bool isResetting() const;
   void OnEnable() override;
 
   /// The mesh in one of the atlas's 16 colours.

@@ -66,6 +66,7 @@ void BuildUiScene(SceneObject& top) {
   AddInput(scene);
   AddSideMenu(scene);
   AddSettings(scene);
+  AddHud(scene);
   AddKeyboardScreen(scene);
   AddBindingScreen(scene);
   AddLegend(scene);

@@ -12,8 +12,8 @@
 #include "input/OrbitalCamera.h"
 #include "input/controls/ControlLegend.h"
 #include "persistence/SaveSystem.h"
+#include "ui/hud/PaletteMenu.h"
 #include "ui/menus/SideMenu.h"
-#include "world/Pending.h"
 #include "world/WorldMaster.h"
 
 namespace Isleforge::Ui {
@@ -74,7 +74,7 @@ void ActionInputManager::StepPalette() {
   // The side menu is walked with the same buttons.
   if (HasAll(master->menuState, MenuState::Gamepad | MenuState::SideMenu)) return;
   const float step = master->player->GetAxis("Color Selection");
-  if (step != 0) PENDING(master->paletteMenu->HoldSelectNextPicker(step > 0 ? 1 : -1));
+  if (step != 0) master->paletteMenu->HoldSelectNextPicker(step > 0 ? 1 : -1);
 }
 
 void ActionInputManager::TakePress() {

@@ -10,7 +10,7 @@
 #include "graph/Maker.h"
 #include "input/HoverData.h"
 #include "input/OrbitalCamera.h"
-#include "world/Pending.h"
+#include "ui/hud/PaletteMenu.h"
 #include "world/WorldMaster.h"
 
 namespace Isleforge::Ui {
@@ -69,10 +69,7 @@ bool Clicker::PickHoveredColor() {
   return true;
 }
 
-void Clicker::SelectColor(int index) {
-  currentVoxelType = static_cast<VoxelType>(index);
-  PENDING(master->paletteMenu->SelectPicker(index));
-}
+void Clicker::SelectColor(int index) { master->paletteMenu->SelectPicker(index); }
 
 void Clicker::PaintHovered() {
   if (!hover().validPaint) return;

@@ -8,6 +8,7 @@ namespace Isleforge::Ui::Theme {
 
 inline constexpr Color paper = Rgb(0xFBF7EE);
 inline constexpr Color paperShade = Rgb(0xEEE8DA);  ///< Buttons and tracks that lie on paper.
+inline constexpr Color chosen = Rgb(0xCFE0DC);      ///< Behind an icon that is switched on.
 inline constexpr Color ink = Rgb(0x2F4A5A);
 inline constexpr Color faintInk = Rgb(0x2F4A5A, 0.62f);
 inline constexpr Color wash = Rgb(0x2F4A5A, 0.14f);  ///< Rules, and what lies behind a selection.

@@ -5,6 +5,7 @@
 #include "engine/canvas/EventSystem.h"
 #include "engine/canvas/Text.h"
 #include "ui/menus/SideMenu.h"
+#include "ui/menus/SideMenuNavigator.h"
 #include "ui/widgets/BetterScrollRect.h"
 #include "world/WorldMaster.h"
 
@@ -45,6 +46,19 @@ void ClickSideEntry(TestEngine& engine, std::string_view name, double holdSecond
   Hands(engine).SlideTo(float2(engine.host.display.size) / 2.f);
   if (!UiMaster::instance->sideMenu->openState.targetBool()) ClickButton(engine, {"Side Menu", "Menu"});
   ClickButton(engine, {"Side Menu", "Sheet", name}, holdSeconds);
+}
+
+void SelectSideEntry(TestEngine& engine, std::string_view name) {
+  if (!UiMaster::instance->sideMenu->openState.targetBool()) {
+    Hands(engine).Tap(GamepadButton::Start);
+    engine.Wait(settleSeconds);
+  }
+  const auto& navigator = *FindUi({"Side Menu"}).GetInChildren<SideMenuNavigator>(Inactive::Include);
+  for (size_t step = 0; navigator.selectedButton->object().name != name; ++step) {
+    if (step > navigator.navigableButtons.size()) throw std::runtime_error(fmt::format("No entry is named {}", name));
+    Hands(engine).Tap(GamepadButton::Up);
+    engine.Frames(2);
+  }
 }
 
 void AwaitWorldSwitch(TestEngine& engine) {

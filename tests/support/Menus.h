@@ -14,6 +14,8 @@ using UiPath = std::initializer_list<std::string_view>;
 void ClickButton(TestEngine& engine, UiPath path, double holdSeconds = 0, MouseButton button = MouseButton::Left);
 /// Opens the side menu by its tab unless it is open, and clicks one of its entries: "Settings".
 void ClickSideEntry(TestEngine& engine, std::string_view name, double holdSeconds = 0);
+/// Opens the side menu unless it is open, and walks to one of its entries by gamepad. Throws if it never gets there.
+void SelectSideEntry(TestEngine& engine, std::string_view name);
 /// Runs frames until the loading screen has gone and the town is built.
 void AwaitWorldSwitch(TestEngine& engine);
 

@@ -31,16 +31,6 @@ void Nudge(TestEngine& game, GamepadButton button) {
   game.Frames(2);
 }
 
-/// Walks the side menu by gamepad.
-void SelectSideEntry(TestEngine& game, std::string_view name) {
-  const auto& navigator = Find<SideMenuNavigator>("Side Menu");
-  for (size_t step = 0; step <= navigator.navigableButtons.size(); ++step) {
-    if (navigator.selectedButton->object().name == name) return;
-    Nudge(game, GamepadButton::Up);
-  }
-  FAIL() << "The gamepad never reached " << name;
-}
-
 TEST(Settings, ChoicesTakeEffectAndOutlastTheRun) {
   TestMachine machine;
   {
@@ -182,8 +172,6 @@ TEST(SideMenu, QuitMustBeHeldAndRespectsTheLock) {
     UiMaster& ui = *game.world.uiMaster;
     const auto hold = [&](double seconds) {
       if (byGamepad) {
-        ui.sideMenu->Open();
-        game.Wait(1);
         SelectSideEntry(game, "Quit");
         Hands(game).Tap(GamepadButton::South, seconds);
       } else {

@@ -40,6 +40,8 @@ void AddInput(UiScene& scene);
 void AddSideMenu(UiScene& scene);
 void AddSettings(UiScene& scene);
 void AddCredits(UiScene& scene);
+/// The palette, undo and redo, and the side menu's entries for sun, shading and grid.
+void AddHud(UiScene& scene);
 void AddKeyboardScreen(UiScene& scene);
 void AddBindingScreen(UiScene& scene);
 void AddLegend(UiScene& scene);

@@ -85,7 +85,9 @@ void ShadowBaker::RotateAngle(float2 delta) {
 
 void ShadowBaker::Save(SaveData& saveData) const {
   saveData.sun.h = ToSavedByte(target.y);
-  saveData.sun.r = ToSavedByte(target.x);
+  // A drag can leave the azimuth any number of turns out. The byte 255 loads as a hair over 1, and is kept.
+  const bool inRange = target.x >= 0 && target.x < 1.001f;
+  saveData.sun.r = ToSavedByte(inRange ? target.x : Mod(target.x, 1.f));
 }
 
 void ShadowBaker::Load(const SaveData& saveData) {

@@ -39,6 +39,14 @@ bool Dim::awaitingDarkDim() const {
   return alphaState.targetBool() && dimOrDark.targetBool() && alphaState.current() < darkEnoughToLoad;
 }
 
+void Dim::HideUnder(CanvasGroup& group) {
+  alphaState.Subscribe([&group](float cover) {
+    group.object().SetActive(cover < 1);
+    group.SetAlpha(1 - cover);
+  });
+  alphaState.SubscribeToTarget([&group](float cover) { group.SetBlocksRaycasts(cover < 1); });
+}
+
 void Dim::OnSetup(UiMaster& master) {
   alphaState.Subscribe(*object().Get<CanvasGroup>());
   blurState.Subscribe([](float blur) {

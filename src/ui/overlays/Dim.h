@@ -14,6 +14,8 @@ class Dim : public CanvasElement, public UiMaster::IUiSetup {
   void SetState(State state);
   /// It is heading for dark, and does not yet cover the town.
   bool awaitingDarkDim() const;
+  /// The group fades out as the dim covers it, and lets the pointer through meanwhile.
+  void HideUnder(CanvasGroup& group);
 
   void OnSetup(UiMaster& master) override;
 

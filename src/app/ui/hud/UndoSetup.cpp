@@ -1,0 +1,71 @@
+#include "app/ui/hud/HudSetup.h"
+#include "ui/GameViewRect.h"
+#include "ui/hud/HudLayer.h"
+#include "ui/hud/UndoRedoButtons.h"
+#include "ui/menus/SideMenu.h"
+
+namespace Isleforge {
+namespace {
+
+/// Half of the panel: the icon toward the middle, the count beside it.
+BaseButton& AddStepButton(RectTransform& panel, std::string name, std::string_view icon, int side, Text*& count) {
+  RectTransform& half = panel.AddChild(std::move(name)).Fill(4);
+  half.SetAnchors({side < 0 ? 0 : 0.5f, 0}, {side < 0 ? 0.5f : 1, 1});
+  BaseButton& button = MakeButton(half, {}, 20);
+  UiImage& picture = AddIcon(half, icon);
+  picture.rectTransform().SetAnchoredPosition({-13 * side, 0});
+  count = &AddText(half, "", Theme::caption);
+  count->rectTransform().Pin(Anchor::center, {28, 20}, {15 * side, 0});
+
+  DisableableButton& greying = half.object().Add<DisableableButton>();
+  greying.icon = picture.object().Get<DistanceFieldSettings>();
+  greying.text = count;
+  return button;
+}
+
+void MakeUndoRedo(RectTransform& panel) {
+  panel.object().Add<NavigableButton>();
+  UndoRedoButtons& buttons = panel.object().Add<UndoRedoButtons>();
+  buttons.undoButton = &AddStepButton(panel, "Undo", "undo", -1, buttons.undoSteps);
+  buttons.redoButton = &AddStepButton(panel, "Redo", "redo", 1, buttons.redoSteps);
+}
+
+/// Shows a row only while a gamepad plays.
+class GamepadOnly : public Component, public UiMaster::IUiSetup {
+ public:
+  void OnSetup(UiMaster& master) override {
+    master.SubscribeToMenuState(
+        [this](MenuState, MenuState word) { object().SetActive(HasAny(word, MenuState::Gamepad)); });
+  }
+};
+
+}  // namespace
+
+SceneObject& AddUndoRedo(UiScene& scene) {
+  RectTransform& layer = scene.hud.AddChild("History");
+  layer.object().Add<CanvasGroup>();
+  layer.object().Add<HudLayer>();
+  RectTransform& pill =
+      AddPanel(layer, "Undo and Redo", Theme::discSize / 2).Pin(Anchor::bottomRight, {148, Theme::discSize});
+  MakeUndoRedo(pill);
+
+  // It keeps clear of the palette, and makes way for the side menu: right off a screen that is too narrow for both.
+  const auto place = [&pill, &layer, &view = *scene.master.gameViewRect,
+                      &menu = *scene.master.sideMenu->sideTransform] {
+    const bool wide = layer.size().x > layer.size().y;
+    const bool fitsBeside = layer.size().x > menu.size().x + pill.size().x + 2 * hudMargin;
+    const float shift = std::max(0.f, view.right()) * (fitsBeside ? 1 : 2);
+    pill.SetAnchoredPosition({-hudMargin - shift, hudMargin + (wide ? 0 : paletteThickness + hudMargin)});
+  };
+  layer.onResized.Add(place);
+  scene.master.gameViewRect->sliding->onResized.Add(place);
+  place();
+
+  // A gamepad cannot point at that one.
+  RectTransform& row = AddRow(*scene.viewEntries, "Steps");
+  MakeUndoRedo(row);
+  row.object().Add<GamepadOnly>();
+  return pill.object();
+}
+
+}  // namespace Isleforge

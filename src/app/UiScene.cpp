@@ -65,6 +65,7 @@ void BuildUiScene(SceneObject& top) {
   AddButtonSounds(scene.master.object());
   AddInput(scene);
   AddSideMenu(scene);
+  AddSaveMenu(scene);
   AddSettings(scene);
   AddHud(scene);
   AddKeyboardScreen(scene);

@@ -5,12 +5,13 @@
 #include "engine/render/Texture.h"
 #include "persistence/SaveSystem.h"
 #include "persistence/TextSaveSystem.h"
+#include "persistence/files/Thumbnail.h"
 #include "platform/storage/StoragePaths.h"
 
 namespace Isleforge {
 
 MetaSave::MetaSave(SaveSystem& saveSystem, int number)
-    : texture(std::make_shared<Texture>(int2(1))), saveSystem(saveSystem), number(number) {}
+    : texture(std::make_shared<Texture>(BlankThumbnail())), saveSystem(saveSystem), number(number) {}
 
 int MetaSave::CompareTo(const MetaSave& other) const {
   const auto order = std::tuple(isBroken(), other.lastFileWriteTime, number) <=>
@@ -24,6 +25,12 @@ std::string MetaSave::GetSaveString() const {
 }
 
 void MetaSave::SaveThis() { saveSystem.SaveMetaSaveToDisk(*this, false); }
+
+void MetaSave::SetThumbnailSide(int pixels) {
+  if (std::exchange(wantedSide, pixels) != pixels) DecodeTexture();
+}
+
+void MetaSave::DecodeTexture() { *texture = wantedSide > 0 ? DecodeThumbnail(saveData, wantedSide) : BlankThumbnail(); }
 
 void MetaSave::SetPath(std::string name) {
   path = std::move(name);

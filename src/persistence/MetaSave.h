@@ -50,6 +50,11 @@ class MetaSave : public Component {
   /// Writes it, but not as the last town.
   void SaveThis();
 
+  /// The most pixels across that `texture` is wanted with. At 0, as long as no card shows it, it is one blank pixel:
+  /// hundreds of decoded pictures would not fit in memory.
+  int thumbnailSide() const { return wantedSide; }
+  void SetThumbnailSide(int pixels);
+
   std::string path;      ///< Its name in the storage container; "no path" until the first write.
   std::string fileName;  ///< The end of `path`.
   bool isBin = false;
@@ -74,10 +79,12 @@ class MetaSave : public Component {
   bool isAheadOfFile() const { return saving || unwritten || In(State::NotYetSaved) || In(State::NewFromDuplicate); }
   void SetPath(std::string name);
   void ResetPooledObject();
+  void DecodeTexture();
 
   SaveSystem& saveSystem;
   int number;          ///< Breaks ties in the order.
   int generation = 0;  ///< Counts returns to the pool, so that an answer meant for an earlier town is known.
+  int wantedSide = 0;
   bool loading = false;
   bool saving = false;
   bool unwritten = false;

@@ -1,6 +1,5 @@
 #include "engine/core/Time.h"
 #include "persistence/SaveSystem.h"
-#include "persistence/files/Thumbnail.h"
 #include "platform/storage/StoragePaths.h"
 #include "utility/BinarySearch.h"
 #include "world/WorldMaster.h"
@@ -54,7 +53,7 @@ void SaveSystem::ChangeState(MetaSave& metaSave, MetaSave::State entryState) {
 
 bool SaveSystem::MaybeUpdateTexture(MetaSave& metaSave) {
   if (metaSave.lastTextureLoadTime > metaSave.lastSaveDataTime) return false;
-  *metaSave.texture = DecodeThumbnail(metaSave.saveData);
+  metaSave.DecodeTexture();
   metaSave.lastTextureLoadTime = Time::unscaledTime();
   return true;
 }

@@ -1,11 +1,11 @@
 #include "persistence/SaveSystem.h"
 #include "persistence/TextSaveSystem.h"
+#include "persistence/menu/SaveMenu.h"
 #include "ui/UiMaster.h"
 #include "ui/menus/SideMenu.h"
 #include "ui/overlays/Dim.h"
 #include "ui/overlays/LoadingUi.h"
 #include "ui/overlays/MenuMusic.h"
-#include "world/Pending.h"
 #include "world/WorldMaster.h"
 
 namespace Isleforge::Ui {
@@ -39,8 +39,8 @@ void UiMaster::LoadEmptyTown() {
 
 Routine UiMaster::LoadMetaSaveRoutine(MetaSave* metaSave) {
   SaveSystem& saveSystem = *worldMaster->saveSystem;
-  PENDING(saveMenu->Close());
-  PENDING(saveMenu->menuMusic->StopPlaying(0.3f));
+  saveMenu->Close();
+  saveMenu->menuMusic->StopPlaying(0.3f);
   if (metaSave == saveSystem.currentMetaSave) {
     dim->SetState(Dim::State::Clear);
     co_return;
@@ -57,7 +57,7 @@ Routine UiMaster::LoadMetaSaveRoutine(MetaSave* metaSave) {
 }
 
 Routine UiMaster::NewRoutine() {
-  PENDING(saveMenu->Close());
+  saveMenu->Close();
   sideMenu->Close();
   CoverWorld();
   co_yield nextFrame;
@@ -66,7 +66,7 @@ Routine UiMaster::NewRoutine() {
 }
 
 Routine UiMaster::LoadTownRoutine(SaveData town) {
-  PENDING(saveMenu->Close());
+  saveMenu->Close();
   CoverWorld();
   co_yield nextFrame;
   worldMaster->Load(town);
@@ -83,7 +83,7 @@ Routine UiMaster::FinishLoadingRoutine(bool playNewSound) {
 
   dim->SetState(Dim::State::Clear);
   worldMaster->isDimmed = false;
-  if (saveMenu) PENDING(saveMenu->SnapScrolls());
+  if (saveMenu) saveMenu->SnapScrolls();
   (playNewSound ? newGameMusic : loadGameMusic)->StartPlaying();
 }
 

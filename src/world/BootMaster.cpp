@@ -6,11 +6,11 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Runtime.h"
 #include "persistence/SaveSystem.h"
+#include "persistence/menu/SaveMenu.h"
 #include "ui/UiMaster.h"
 #include "ui/UiScaler.h"
 #include "ui/overlays/LoadingUi.h"
 #include "world/FastCoroutines.h"
-#include "world/Pending.h"
 #include "world/ShaderIds.h"
 #include "world/WorldMaster.h"
 
@@ -115,7 +115,7 @@ void BootMaster::OpenFirstTown() {
       worldMaster->New();
       worldMaster->Load(worldMaster->saveData);
       loadingUi->StopLoadingNow();
-      PENDING(uiMaster->saveMenu->OpenWithoutRefresh());
+      uiMaster->saveMenu->OpenWithoutRefresh();
       worldMaster->awaitingDim = false;
       worldMaster->isDimmed = false;
       break;

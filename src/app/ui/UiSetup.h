@@ -38,6 +38,7 @@ MenuMusic& AddMusic(UiScene& scene, const std::string& takes, bool loop);
 /// The camera, the mouse, touch and gamepad front ends, and the key commands.
 void AddInput(UiScene& scene);
 void AddSideMenu(UiScene& scene);
+void AddSaveMenu(UiScene& scene);
 void AddSettings(UiScene& scene);
 void AddCredits(UiScene& scene);
 /// The palette, undo and redo, and the side menu's entries for sun, shading and grid.

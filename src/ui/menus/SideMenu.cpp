@@ -6,6 +6,7 @@
 #include "engine/scene/Runtime.h"
 #include "input/InputModeManager.h"
 #include "persistence/SaveSystem.h"
+#include "persistence/menu/SaveMenu.h"
 #include "ui/GameViewRect.h"
 #include "ui/overlays/Dim.h"
 #include "world/Pending.h"
@@ -13,12 +14,10 @@
 
 namespace Isleforge::Ui {
 
-void SideMenu::Button_New([[maybe_unused]] BaseButton& button) {
-  if (!PENDING(master->saveMenu->NewButton(button))) master->StartNew();
-}
+void SideMenu::Button_New(BaseButton& button) { master->saveMenu->NewButton(button); }
 
 void SideMenu::Button_Load() {
-  PENDING(master->saveMenu->Open());
+  master->saveMenu->Open();
   Close();
 }
 

@@ -6,9 +6,11 @@
 #include "input/OrbitalCamera.h"
 #include "input/controls/ControlBinding.h"
 #include "persistence/SaveSystem.h"
+#include "persistence/menu/SaveMenu.h"
 #include "play/SdlGame.h"
 #include "support/Menus.h"
 #include "support/TestGame.h"
+#include "ui/widgets/BaseButton.h"
 
 namespace Isleforge {
 namespace {
@@ -127,6 +129,48 @@ TEST_F(VirtualGamepad, WalksTheMenusWithoutTouchingTheTown) {
   const float yaw = ui->orbitalCamera->rotationY;
   Push(SDL_CONTROLLER_AXIS_RIGHTX, 1, 0.5);
   EXPECT_NEAR(Mod(ui->orbitalCamera->rotationY - yaw, 1.f), 0.75f, 0.02f);
+}
+
+TEST_F(VirtualGamepad, StartsLoadsAndDeletesTowns) {
+  const SaveMenu& menu = *ui->saveMenu;
+  const auto storedTowns = [&] {
+    return std::ranges::count_if(machine.files.contents,
+                                 [](auto& file) { return file.first.extension() == ".binholm"; });
+  };
+  const int firstTown = VoxelCount();
+  Press(start);
+  Choose({"Side", "New"});
+  Settle();
+  if (menus() == MenuState::SideMenu) Press(east);
+  Press(south);
+  ASSERT_EQ(VoxelCount(), 1);
+
+  const auto pointAtTownOf = [&](int blocks) {
+    if (menus() != MenuState::SideMenu) Press(start);
+    Choose({"Side", "Load"});
+    Wait(1);
+    for (const auto way : {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, SDL_CONTROLLER_BUTTON_DPAD_LEFT}) {
+      if (std::ssize(menu.gamepadCard->metaSave->saveData.voxels) != blocks) Press(way);
+    }
+  };
+  pointAtTownOf(firstTown);
+  Press(south);
+  Settle();
+  EXPECT_EQ(VoxelCount(), firstTown);
+  ASSERT_EQ(storedTowns(), 2);
+
+  pointAtTownOf(1);
+  Press(west);
+  for (int step = 0; step < 6 && menu.selectedFocusButton->object().name != "Delete"; ++step) Press(down);
+  Press(south, 0.3);
+  EXPECT_EQ(storedTowns(), 2) << "it must be held";
+  Press(south, 2);
+  Wait(1);
+  EXPECT_EQ(storedTowns(), 1);
+  Press(east);
+  Settle();
+  EXPECT_EQ(menus(), MenuState::SideMenu);
+  EXPECT_EQ(VoxelCount(), firstTown);
 }
 
 TEST_F(VirtualGamepad, UnpluggingInAPressLeavesNothingStuck) {

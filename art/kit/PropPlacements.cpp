@@ -18,7 +18,7 @@ bool IsWalkable(Ground ground) {
   return ground == Ground::Paving || ground == Ground::Garden || ground == Ground::Terrace;
 }
 
-/// Sites on slopes and quay edges come in mirrored pairs; this picks one of the two.
+/// Sites on floors, slopes and quay edges come in mirrored pairs; this picks one of the two.
 bool IsLeftOfPair(const Site& site) { return glm::cross(site.facing, site.position).y > 0; }
 
 const char* WindowFor(Ground ground) {
@@ -34,13 +34,15 @@ void DressWall(const Site& site, PropList& props) {
   props.Add(WindowFor(site.ground), site);
   if (IsWalkable(site.ground)) props.Add("door", site);
   if (site.ground == Ground::Ledge) props.Add("waterDoor", site);
-  if (site.ground == Ground::Air || site.ground == Ground::Terrace) props.Add("washingAnchor", site, turnedAbout);
-  if (site.ground == Ground::Paving) props.Add("buntingAnchor", site, turnedAbout);
 }
 
-void DressJoint(const Site& site, PropList& props) {
-  if (site.ground == Ground::Paving) props.Add("wallLamp", site);
-  if (site.ground == Ground::Paving || site.ground == Ground::Ledge) props.Add("buntingAnchor", site, turnedAbout);
+void AnchorWires(const Site& site, PropList& props) {
+  const bool wall = site.kind == Kind::Wall, joint = site.kind == Kind::WallJoint;
+  if (wall && (site.ground == Ground::Air || site.ground == Ground::Terrace)) {
+    props.Add("washingAnchor", site, turnedAbout);
+  } else if (((wall || joint) && site.ground == Ground::Paving) || (joint && site.ground == Ground::Ledge)) {
+    props.Add("buntingAnchor", site, turnedAbout);
+  }
 }
 
 void DressFloor(const Site& site, PropList& props) {
@@ -51,8 +53,10 @@ void DressFloor(const Site& site, PropList& props) {
     props.Add("border", site);
     props.Add("bush", site);
   } else {
-    for (const char* name : {"bench", "pots"}) props.Add(name, site, againstWall);
-    if (site.ground == Ground::Paving) props.Add("cargo", site, againstWall);
+    const PropList::Pose betweenWindows{.offset = {IsLeftOfPair(site) ? -22 : 22, 0, -32}};
+    props.Add("bench", site, againstWall);
+    props.Add("pots", site, betweenWindows);
+    if (site.ground == Ground::Paving) props.Add("cargo", site, betweenWindows);
   }
 }
 
@@ -61,7 +65,7 @@ const char* CentrepieceFor(Ground ground) {
 }
 
 void DressPerch(const Site& site, PropList& props) {
-  props.Add("perch", site);
+  props.Add("singlePerch", site);
   if (site.ground != Ground::Terrace) return;
   const PropList::Pose behindParapet{.offset = {0, floorY - site.position.y, -32}, .yaw = 180};
   for (const char* name : {"terraceBench", "terracePots"}) props.Add(name, site, behindParapet);
@@ -80,7 +84,9 @@ void DressQuayEdge(const Site& site, PropList& props) {
 void Dress(const Site& site, PropList& props) {
   switch (site.kind) {
     case Kind::Wall: return DressWall(site, props);
-    case Kind::WallJoint: return DressJoint(site, props);
+    case Kind::WallJoint:
+      if (site.ground == Ground::Paving) props.Add("wallLamp", site);
+      return;
     case Kind::WallCorner: return;
     case Kind::Springing: return props.Add("springing", site);
     case Kind::Gable:
@@ -125,6 +131,9 @@ void PropList::Add(std::string_view name, const Site& site, const Pose& pose) {
 }
 
 void PlaceProps(std::span<const Site> sites, PropList& props) {
+  // A cell is dressed from the end of the list, and each wire takes a draw from its generator. With the anchors at the
+  // head, the other props are the same whichever neighbours came first.
+  for (const Site& site : sites) AnchorWires(site, props);
   for (const Site& site : sites) Dress(site, props);
 }
 

@@ -45,7 +45,9 @@ Part::Style Cargo() {
 }
 
 Shape Pots(Paint first, Paint second) {
-  return Shape().Add(PottedPlant(first), {0, 0, -14}).Add(PottedPlant(second), {6, 0, 18}, {0, 70, 0}, float3(0.75f));
+  return Shape()
+      .Add(PottedPlant(first), {0, 0, -14})
+      .Add(PottedPlant(second), {2, 0, 20}, {0, 70, 0}, float3(second.swatch.empty() ? 1 : 0.75f));
 }
 
 Shape CafeTable(Paint stripe) {
@@ -116,12 +118,20 @@ Part Loose(const char* name, float chance, float halfDepth, float halfLength) {
 
 void AddFurniture(Catalogue& catalogue) {
   const Part::Style benches{Bench(plank), Bench(green), Bench(white)};
-  const Part::Style pots{Pots(poppy, leaf), Pots(darkLeaf, rose), Pots(butter, lilac), PottedPlant(darkLeaf)};
-  catalogue.Add(Loose("bench", 0.1f, 18, 44).ShowsOneOf(benches));
+  const Part::Style pots{Pots(poppy, leaf), Pots(rose, darkLeaf), Pots(butter, lilac), Pots(white, darkLeaf)};
+  const auto potGroup = [&](const char* name, float chance) {
+    return Loose(name, chance, 18, 30)
+        .ShowsOneOf(pots)
+        .KeepsApart(Spacing::Pots, float2(-80), float2(80))
+        .Varies(0.15f, 15)
+        .WithFlower({0, 51, -14});
+  };
+  catalogue.Add(
+      Loose("bench", 0.12f, 18, 44).KeepsApart(Spacing::Benches, float2(-90), float2(90)).ShowsOneOf(benches));
   catalogue.Add(Loose("terraceBench", 0.25f, 18, 44).ShowsOneOf(benches));
   catalogue.Add(Loose("cargo", 0.12f, 22, 40).ShowsOneOf(Cargo()).Varies(0.1f, 8));
-  catalogue.Add(Loose("pots", 0.25f, 18, 30).ShowsOneOf(pots).Varies(0.15f, 20));
-  catalogue.Add(Loose("terracePots", 0.45f, 18, 30).ShowsOneOf(pots).Varies(0.15f, 20));
+  catalogue.Add(potGroup("pots", 0.28f));
+  catalogue.Add(potGroup("terracePots", 0.45f));
   catalogue.Add(Loose("cafeTable", 0.45f, 46, 50)
                     .ShowsOneOf({CafeTable(poppy), CafeTable(sky), CafeTable(butter)})
                     .KeepsApart(Spacing::Trees, float2(-150), float2(150))

@@ -30,7 +30,7 @@ inline constexpr float building = 6;  ///< Unseen boxes that stand for the archi
 
 /// Props of one kind keep their distance by thin boxes on the `Door` layer. Each kind has its own height above the
 /// floor, so that it meets no other.
-enum class Spacing { Doors = 20, Buoys = 35, Trees = 50, Chimneys = 80, Lamps = 170 };
+enum class Spacing { Pots = 6, Doors = 20, Buoys = 35, Trees = 50, Benches = 65, Chimneys = 80, Lamps = 170 };
 
 /// A prop or a part of one in the making, in raw units. Every call returns the part, so that they chain.
 class Part {

@@ -5,7 +5,7 @@ namespace {
 
 using namespace Paints;
 
-constexpr float hubY = -76, bladeLength = 56;
+constexpr float hubY = -80, bladeLength = 56;
 /// As in world/Downwash.glsl.
 constexpr float splashRadius = 0.55f * blockSize;
 
@@ -21,15 +21,16 @@ Shape Rotor() {
 
 void AddPropellers(Catalogue& catalogue) {
   Shape motor, splash;
-  motor.Lathe(iron, float3(0), 6, {{4, hubY}, {4, -42}})
-      .Lathe(copper, float3(0), 8, {{0, -46}, {13, -42}, {19, -26}, {19, 2}}, Shape::Shading::Smooth);
+  motor.Lathe(iron, float3(0), 6, {{4, hubY}, {4, -48}})
+      .Lathe(copper, float3(0), 8, {{0, -54}, {13, -48}, {19, -30}, {19, 2}}, Shape::Shading::Smooth);
   splash.Lathe(white, float3(0), 12, {{splashRadius, 0}, {0, 0}});
   catalogue.Add(Part("propeller")
                     .Ranked(Rank::building, Sound::Propeller)
-                    .Fills(Layer::Object, {-45, hubY - 14, -45}, {45, 0, 45})
+                    .Fills(Layer::Object, {-48, hubY - 14, -48}, {48, 0, 48})
                     .Shows(motor)
                     .With(Part("rotor", Role::Propeller)
                               .At({0, hubY, 0})
+                              .Has(Trait::FitsCell)
                               .Shows(Rotor())
                               .With(Part("splash", Role::Splash).Shows(splash))));
 }

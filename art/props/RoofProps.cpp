@@ -87,7 +87,7 @@ void AddRoofProps(Catalogue& catalogue) {
           .ShowsOneOf({Chimney(brick, 1), Chimney(brick, 2), Chimney(wall, 1), Chimney(wall, 2), Chimney(trim, 1)}));
 
   catalogue.Add(Part("finial")
-                    .Ranked(Rank::finial - 0.2f, Sound::Spire)
+                    .Ranked(Rank::finial - 0.3f, Sound::Spire)
                     .Stands(16, 60)
                     .ShowsOneOf({Finial(brass), Finial(copper)}));
   catalogue.Add(Vane());
@@ -95,7 +95,7 @@ void AddRoofProps(Catalogue& catalogue) {
 
   catalogue.Add(Perches("ridgePerches").WithPerch({-32, 0, 0}, 70).WithPerch({32, 0, 0}, -110));
   catalogue.Add(Perches("railPerches").WithPerch({29, 54, -20}, 25).WithPerch({29, 54, 36}, -40));
-  catalogue.Add(Perches("perch").WithPerch(float3(0)));
+  catalogue.Add(Perches("singlePerch").WithPerch(float3(0)));
 }
 
 }  // namespace Isleforge::PropArt

@@ -15,6 +15,7 @@
 #include "modules/kit/ModuleLibrary.h"
 #include "modules/meshes/BigMeshMaster.h"
 #include "support/FlockChecks.h"
+#include "support/PropChecks.h"
 #include "world/WorldMaster.h"
 
 namespace Isleforge {
@@ -93,7 +94,7 @@ bool IsUploaded(const BigMesh& bigMesh) {
 
 Problems CheckTownAtRest(const WorldMaster& world) {
   Problems problems;
-  for (const auto check : {CheckFacesMatch, CheckCellsShowTheirModules, CheckMergedMeshes, CheckFlocks}) {
+  for (const auto check : {CheckFacesMatch, CheckCellsShowTheirModules, CheckMergedMeshes, CheckFlocks, CheckProps}) {
     std::ranges::move(check(world), std::back_inserter(problems));
   }
   return problems;
@@ -145,7 +146,7 @@ Problems CheckMergedMeshes(const WorldMaster& world) {
 }
 
 Problems CheckTownIsGone(const WorldMaster& world) {
-  Problems problems;
+  Problems problems = CheckPropsAreGone(world);
   const auto expectNone = [&](std::string_view what, size_t count) {
     if (count > 0) problems.push_back(fmt::format("{} left: {}", what, count));
   };

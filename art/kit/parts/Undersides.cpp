@@ -97,7 +97,7 @@ void DrawTimber(const SideDraft& side) {
   if (side.self().post) {
     if (side.across().clear()) DrawBrace(pen, 1);
     if (side.IsStraight(Layer::Upper)) DrawBrace(pen, -1);
-  } else if (WantsPost(side) && side.IsCorner(Layer::Upper)) {
+  } else if (WantsPost(side) && side.beside().clear()) {
     side.Mark(Site::Kind::Unpropped, Layer::Upper, {48, floorY, 48}, {-1, 0, -1});
   }
 }

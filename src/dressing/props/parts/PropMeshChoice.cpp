@@ -9,7 +9,7 @@
 namespace Isleforge::Props {
 namespace {
 
-constexpr float neighbourhoodSize = 9;
+constexpr float neighbourhoodSize = 22;
 
 size_t StyleAt(const PropModifierStruct& site, size_t styleCount) {
   const float2 place = site.square->GetCorner(site.cornerIndex & 3)->planePos() / neighbourhoodSize;

@@ -9,6 +9,7 @@ namespace Isleforge::Props {
 void PropWallFit::Apply(WorldMaster&, Xorshift&, const PropModifierStruct& site) {
   constexpr float sharpFold = 0.24f;  // The sine of half its angle.
   constexpr float halfWidth = 0.17f;
+  constexpr float ampleRoom = 0.34f, narrowest = 0.62f;
 
   // The wall runs straight from the prop to the middle of the cell.
   SceneObject& prop = object();
@@ -19,7 +20,10 @@ void PropWallFit::Apply(WorldMaster&, Xorshift&, const PropModifierStruct& site)
   const float3 along = Normalized(wall);
   const float hollow = glm::dot(along, prop.right());
 
-  if (std::abs(hollow) > sharpFold) {
+  const bool sharp = std::abs(hollow) > sharpFold;
+  const float room = glm::length(wall) / (sharp ? 2 : 1);
+  prop.SetLocalScale(prop.localScale() * float3(1, 1, std::clamp(room / ampleRoom, narrowest, 1.f)));
+  if (sharp) {
     prop.SetPosition(prop.position() + wall / 2.f);
     prop.SetRotation(LookRotation(glm::dot(along, prop.forward()) > 0 ? along : -along));
   } else if (hollow > 0) {

@@ -71,7 +71,8 @@ void KitBuilder::Build() {
   library.groundUv1 = Atlas::PatternUv(Surface::Paving, {1, 1});
 
   std::ranges::sort(library.decorOverlaps);
-  library.decorOverlaps.erase(std::ranges::unique(library.decorOverlaps).begin(), library.decorOverlaps.end());
+  std::vector<int32_t>& overlaps = library.decorOverlaps;
+  overlaps.erase(std::unique(overlaps.begin(), overlaps.end()), overlaps.end());
 }
 
 void KitBuilder::AddKey(const ByteQube& key) {

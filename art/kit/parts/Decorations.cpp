@@ -14,8 +14,8 @@ constexpr SectionPoint middleRail[] = {{railOut, floorY + 25, iron}, {railOut, f
 /// The railing stops for a berth, and on the leading side for the head of a flight of steps.
 constexpr float gapStart = 118, stepsGapEnd = 60;
 
-constexpr SectionPoint hedge[] = {{15, floorY, Hedge},       {18, floorY + 34, Hedge},  {10, floorY + 48, Hedge},
-                                  {-10, floorY + 48, Hedge}, {-18, floorY + 34, Hedge}, {-15, floorY}};
+constexpr SectionPoint hedge[] = {{19, floorY, Hedge},       {23, floorY + 42, Hedge},  {14, floorY + 58, Hedge},
+                                  {-14, floorY + 58, Hedge}, {-23, floorY + 42, Hedge}, {-19, floorY}};
 
 bool HasRailing(const Side& side) { return side.self().top == Top::Paving && side.across().clear(); }
 

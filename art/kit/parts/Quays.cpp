@@ -18,7 +18,7 @@ constexpr float seabedY = -45;
 
 // The steps lie along the wall, between these x, and start from a landing at the leading side's end.
 constexpr float stepsInner = -20, stepsOuter = -84, landingEnd = 116;
-constexpr float riser = 21.4f;
+constexpr float riser = 26.5f;
 
 constexpr float pileRadius = 14;
 
@@ -27,27 +27,30 @@ bool HasQuayWall(const Side& side) {
                             : side.HasWall(Layer::Lower) && side.self().lower == Fill::Ground;
 }
 
-/// A solid flight whose treads end at the given z, each a riser below the last.
+/// A solid flight whose treads end at the given z, each a riser below the last and capped with a slab.
 void DrawFlight(const Pen& pen, float start, float top, float bottom, std::initializer_list<float> treadEnds) {
+  constexpr float slab = 8, nosing = 6;
   std::vector<float3> outline{{stepsOuter, bottom, start}};
   float y = top, z = start;
   for (const float end : treadEnds) {
-    outline.insert(outline.end(), {{stepsOuter, y, z}, {stepsOuter, y, end}});
+    outline.insert(outline.end(), {{stepsOuter, y - slab, z}, {stepsOuter, y - slab, end}});
+    const float front = end + std::copysign(nosing, end - z);
+    pen.Box(Coping, {stepsOuter - nosing, y - slab, std::min(z, front)}, {stepsInner, y, std::max(z, front)});
     y -= riser;
     z = end;
   }
   outline.push_back({stepsOuter, bottom, z});
-  pen.Prism(Coping, Stone, {stepsInner - stepsOuter, 0, 0}, outline);
+  pen.Prism(Stone, Stone, {stepsInner - stepsOuter, 0, 0}, outline);
 }
 
 void DrawSteps(const SideDraft& side) {
   const Pen pen = side.On(Sheet::Fittings);
   if (!side.plan.seaLevel) {
-    if (side.leading()) DrawFlight(pen, landingEnd, floorY - 3, -cellEdge, {72, 54, 36, 18, 0});
+    if (side.leading()) DrawFlight(pen, landingEnd, floorY - 3, -cellEdge, {72, 48, 24, 0});
   } else if (side.leading()) {
     pen.Box(Stone, {stepsOuter, seabedY, 0}, {stepsInner, cellEdge, landingEnd});
   } else {
-    DrawFlight(pen, 0, cellEdge - 4, seabedY, {20, 40, 60, 80, 112});
+    DrawFlight(pen, 0, cellEdge - 2, seabedY, {26, 52, 78, 110});
   }
 }
 

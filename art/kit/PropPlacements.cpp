@@ -72,7 +72,7 @@ void DressPerch(const Site& site, PropList& props) {
 }
 
 void DressQuayEdge(const Site& site, PropList& props) {
-  props.Add("railPerches", site);
+  props.Add("railPerch", site);
   if (IsLeftOfPair(site)) {
     props.Add("streetLamp", site, {.offset = {0, 0, -4}});
   } else {
@@ -97,8 +97,8 @@ void Dress(const Site& site, PropList& props) {
     case Kind::Slope:
       if (IsLeftOfPair(site)) props.Add("chimney", site);
       return;
+    case Kind::SteepleTip: return props.Add("vane", site);
     case Kind::Apex:
-    case Kind::SteepleTip:
       for (const char* name : {"finial", "vane"}) props.Add(name, site);
       return;
     case Kind::LighthouseTip: return props.Add("beacon", site);
@@ -107,7 +107,7 @@ void Dress(const Site& site, PropList& props) {
     case Kind::QuayEdge: return DressQuayEdge(site, props);
     case Kind::Perch: return DressPerch(site, props);
     case Kind::Ceiling: return props.Add("hangingLamp", site);
-    case Kind::Unpropped: return props.Add("propeller", site);
+    case Kind::Unpropped: return props.Add("propeller", site, {.offset = {0, 0, 32}});
   }
 }
 

@@ -31,7 +31,7 @@ void AddPropellers(Catalogue& catalogue) {
                     .With(Part("rotor", Role::Propeller)
                               .At({0, hubY, 0})
                               .Has(Trait::FitsCell)
-                              .Shows(Rotor())
+                              .Shows(Shape().Add(Rotor(), float3(0), float3(0), float3(1.2f)))
                               .With(Part("splash", Role::Splash).Shows(splash))));
 }
 

@@ -14,7 +14,8 @@ Shape Chimney(Paint paint, int pots) {
   const float halfLength = 8 + 9 * pots;
   Shape shape;
   shape.Box(paint, {-17, -30, -halfLength}, {17, stackTop - 8, halfLength});
-  shape.Box(stone, {-21, stackTop - 9, -halfLength - 4}, {21, stackTop, halfLength + 4});
+  const Shape cap = Shape().Lathe(stone, float3(0), 4, {{1.1f, -13}, {1.41f, -7}, {1.41f, 0}, {0, 0}});
+  shape.Add(cap, {0, stackTop, 0}, float3(0), {21, 1, halfLength + 4});
   for (int pot = 0; pot < pots; ++pot) {
     const float3 foot(0, 0, (pot - (pots - 1) / 2.f) * 24);
     shape.Lathe(clay, foot, 6, {{10, stackTop}, {8, potTop}}, Smooth).Lathe(iron, foot, 6, {{8, potTop}, {0, potTop}});
@@ -94,7 +95,7 @@ void AddRoofProps(Catalogue& catalogue) {
   catalogue.Add(Beacon());
 
   catalogue.Add(Perches("ridgePerches").WithPerch({-32, 0, 0}, 70).WithPerch({32, 0, 0}, -110));
-  catalogue.Add(Perches("railPerches").WithPerch({29, 54, -20}, 25).WithPerch({29, 54, 36}, -40));
+  catalogue.Add(Perches("railPerch").WithPerch({29, 54, -12}, 25));
   catalogue.Add(Perches("singlePerch").WithPerch(float3(0)));
 }
 

@@ -137,7 +137,7 @@ Shape& Shape::Ball(Paint paint, float3 centre, float3 radii, int sides) {
 }
 
 Shape& Shape::Bud(Paint paint, float3 centre, float radius) {
-  return Lathe(paint, centre, 5, {{radius, -0.2f * radius}, {0, 0.45f * radius}}, Shading::Smooth);
+  return Lathe(paint, centre, 5, {{radius, -0.35f * radius}, {0, 0.45f * radius}}, Shading::Smooth);
 }
 
 /// Rounded outlines are shaded smooth.

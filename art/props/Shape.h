@@ -43,7 +43,7 @@ class Shape {
                Shading shading = Shading::Flat);
   /// Smooth and round.
   Shape& Ball(Paint paint, float3 centre, float3 radii, int sides = 6);
-  /// The cheapest thing that reads as a dot from any side but below.
+  /// The cheapest thing that reads as a dot from above. It is open below, so it should sit on something.
   Shape& Bud(Paint paint, float3 centre, float radius);
 
   // On a wall; `out` is how far in front of it.

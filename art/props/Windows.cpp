@@ -33,7 +33,7 @@ Shape FlowerBox(float halfWidth, Paint petals) {
   shape.Add(Shape().Lathe(darkLeaf, float3(0), 6, {{1, 0}, {0.8f, 0.7f}, {0, 1}}, Shape::Shading::Smooth),
             {18, sillY - 8, 0}, float3(0), {16, 15, halfWidth + 10});
   for (int i = 0; i < 4; ++i)
-    shape.Bud(petals, {22 + i % 2 * 7, sillY + 9 - i % 2 * 6, (i - 1.5f) * halfWidth * 0.55f}, 10);
+    shape.Bud(petals, {21 + i % 2 * 7, sillY + 5 - i % 2 * 6, (i - 1.5f) * halfWidth * 0.55f}, 10);
   return shape;
 }
 

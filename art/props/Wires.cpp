@@ -74,7 +74,7 @@ Part Anchor(const char* name, const char* wire, float chance, float2 search) {
   constexpr float height = 210, hookOut = 6;
   Part anchor(name, Role::Anchor);
   anchor.description.wire = wire;
-  const Shape hook = Shape().Rod(iron, {hookOut + 8, 0, 0}, float3(0), 2.6f).Bud(iron, float3(0), 5);
+  const Shape hook = Shape().Rod(iron, {hookOut + 8, 0, 0}, float3(0), 2.6f).Ball(iron, float3(0), float3(4.5f), 3);
   return anchor.Ranked(Rank::Sometimes(chance))
       .Fills(Layer::Anchor, {-search.x, height - 10, -search.y}, {0, height + 10, search.y})
       .Fills(Layer::InWall, {-10, height - 4, -4}, {0, height + 4, 4})

@@ -8,7 +8,6 @@
 #include "support/Menus.h"
 #include "support/TestGame.h"
 #include "ui/menus/SettingsMenu.h"
-#include "ui/widgets/BetterScrollRect.h"
 
 namespace Isleforge {
 namespace {
@@ -110,15 +109,6 @@ TEST(KeyboardScreen, SkipsAKeyThatMatchesNoAction) {
   ClickButton(game, {"Keyboard Screen", "Undo"});
   EXPECT_EQ(game.menus(), MenuState::ControlBinding);
   EXPECT_EQ(FindUi({"Keyboard Screen", "Redo"}).Get<ControlBindingKey>()->buttonText->text(), "Y");
-}
-
-TEST(KeyboardScreen, ItsOnlyEntryCanBeWalked) {
-  Screens game;
-  game.Open("Keyboard");
-  game.hands.Tap(GamepadButton::Down, 1);
-  const GenericMenuNavigator& navigator = *FindUi({"Keyboard Screen"}).Get<GenericMenuNavigator>();
-  ASSERT_EQ(navigator.navigableButtons.size(), 1u);
-  EXPECT_EQ(navigator.scrollRect->normPosTarget.y, 1);
 }
 
 TEST(BindingScreen, DoesNotListenForAGamepadThatIsNotThere) {

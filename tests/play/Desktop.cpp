@@ -138,9 +138,14 @@ Image Desktop::Screenshot() const {
 
 void Desktop::WaitFrames(int count, double seconds) {
   const auto due = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-  Image last = Screenshot();
+  // A frame reaches the screen in several bands, so only one row is watched.
+  const auto middleRow = [this] {
+    const Image picture = Screenshot();
+    return std::vector(&picture.at(0, size.y / 2), &picture.at(0, size.y / 2 + 1));
+  };
+  auto last = middleRow();
   Await("new frames", [&] {
-    const Image now = Screenshot();
+    const auto now = middleRow();
     if (now != last) --count;
     last = now;
     return count <= 0 && std::chrono::steady_clock::now() >= due;

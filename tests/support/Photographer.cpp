@@ -99,12 +99,20 @@ std::optional<float> Photographer::FrameNook() {
   const float3 middle = std::accumulate(spots.begin(), spots.end(), float3(0)) / float(spots.size());
   if (std::ranges::any_of(spots, [&](float3 spot) { return glm::distance(spot, middle) > nookRadius; })) return {};
 
-  // The lowest view that shows nearly all of it.
+  const auto showsMost = [&](float yaw, float pitch) {
+    const auto seen = std::ranges::count_if(spots, [&](float3 spot) { return IsSeenFrom(spot, yaw, pitch); });
+    return seen * 5 >= std::ssize(spots) * 4;
+  };
+
+  // The lowest view that shows most of it, from the middle of the yaws that do.
+  constexpr float step = 5;
   for (float pitch = lowPitch; pitch < OrbitalCamera::maxAngle; pitch += 12) {
-    for (float yaw = 0; yaw < 360; yaw += 5) {
-      const auto seen = std::ranges::count_if(spots, [&](float3 spot) { return IsSeenFrom(spot, yaw, pitch); });
-      if (seen * 5 < std::ssize(spots) * 4) continue;
-      Aim(middle + Axis::up * 0.7f, yaw, pitch, nookRadius);
+    for (float first = 0; first < 360; first += step) {
+      if (!showsMost(first, pitch)) continue;
+      float last = first;
+      while (last < first + 90 && showsMost(last + step, pitch)) last += step;
+      const float yaw = (first + last) / 2;
+      Aim(middle + Axis::up * 0.9f, yaw, pitch, nookRadius);
       return yaw;
     }
   }

@@ -67,8 +67,7 @@ void Renderer::Gather(const View& view) {
 
   const auto consider = [&](DrawCall call) {
     const Shader& shader = call.material->shader();
-    const int queue = shader.queue();
-    if (queue < view.firstQueue || queue > view.lastQueue || call.mesh->triangles().empty()) return;
+    if (call.mesh->triangles().empty()) return;
     if (!view.tag.empty() && !shader.HasTag(view.tag)) return;
     const Bounds box = call.mesh->bounds().Transformed(call.objectToWorld);
     if (!frustum.MayShow(box)) return;
@@ -77,7 +76,7 @@ void Renderer::Gather(const View& view) {
     if (!std::isfinite(distance)) distance = 0;
     const float rank = shader.state().blend != BlendMode::Off ? -distance : view.sortOpaqueByDistance ? distance : 0;
     call.shader = view.replacement;
-    order.push_back({queue, rank, visible.size()});
+    order.push_back({shader.queue(), rank, visible.size()});
     visible.push_back(call);
   };
   const auto sees = [&](int layer) { return (view.cullingMask >> layer & 1) != 0; };

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <limits>
-
 #include "engine/render/RenderDevice.h"
 
 namespace Engine {
@@ -10,8 +8,7 @@ namespace Engine {
 struct View {
   RenderPass pass;
   uint32_t cullingMask = ~0u;  ///< One bit a layer.
-  int firstQueue = 0;
-  int lastQueue = std::numeric_limits<int>::max();
+
   bool sortOpaqueByDistance = true;
   std::string_view tag;                 ///< When not empty, only meshes whose shader has this tag are drawn.
   const Shader* replacement = nullptr;  ///< Draws in place of each material's shader.

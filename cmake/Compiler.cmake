@@ -13,6 +13,9 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   # g++ 12 reports overlapping copies inside std::string where there are none.
   add_compile_options(-Wno-restrict)
   add_link_options(-fuse-ld=gold)
+else()
+  # clang 14 cannot put that one of its undefined-behaviour checks into a coroutine.
+  add_compile_options(-fno-sanitize=function)
 endif()
 
 find_program(CCACHE ccache)

@@ -9,9 +9,14 @@
 #include "modules/solver/WaveFunctionCollapse.h"
 #include "utility/HexMath.h"
 #include "world/WorldMaster.h"
+#include "world/grid/GridGenerator.h"
+#include "world/grid/VertexSieve.h"
 
 namespace Isleforge::Graphs {
 namespace {
+
+/// The fullest town that the budget allows has some 12,000.
+constexpr size_t plausibleVoxelCount = 16384;
 
 /// Amends a list of removals, voxel by voxel of the town that is wanted.
 class LoadPlan {
@@ -46,6 +51,16 @@ int3x2 BoxRound(const std::vector<TownRecords::Column>& columns) {
   int3x2 box{first, first};
   for (const auto& column : columns) box = ExtraMath::Encapsulate(box, HexMath::GetHex3(column.hexPos));
   return box;
+}
+
+/// Blocks between the grid's vertices are otherwise made first and removed later. Made-up records can hold a million
+/// of them, and the pools would keep them all.
+void DropColumnsOffGrid(const int3x2& region, TownRecords& records, const GridGenerator& grid) {
+  VertexSieve sieve(grid.customGridLibrary);
+  const size_t dropped = std::erase_if(records.columns, [&](const TownRecords::Column& column) {
+    return ExtraMath::Contains(region, HexMath::GetHex3(column.hexPos)) && !sieve.IsVertex(column.hexPos);
+  });
+  if (dropped > 0) Log::Warning("Skipped {} corners of the town that are not on the grid", dropped);
 }
 
 /// False if the budget left something out.
@@ -121,7 +136,7 @@ bool Graph::IterateClearQubes() {
 }
 
 void Graph::PlanNewVoxels(const SaveData& saveData) {
-  const TownRecords records(saveData);
+  TownRecords records(saveData);
   if (records.columns.empty()) return LoadEmptyCenter(int2(0));
   if (records.topHeight < 0) {
     if (records.columns.size() == 1) LoadEmptyCenter(records.columns.front().hexPos);
@@ -132,7 +147,9 @@ void Graph::PlanNewVoxels(const SaveData& saveData) {
   const Extents extents = GetMaxExtents(box, records.topHeight);
   const int3 center = ExtraMath::Center(box);
   maxHeight = extents.maxHeight;
-  if (!PlanWithin({center - extents.extent, center + extents.extent}, maxHeight, records, *master->maker)) {
+  const int3x2 region{center - extents.extent, center + extents.extent};
+  if (saveData.voxels.size() > plausibleVoxelCount) DropColumnsOffGrid(region, records, *master->grid);
+  if (!PlanWithin(region, maxHeight, records, *master->maker)) {
     Log::Info("Some voxels fell outside the border and was not loaded");
   }
   // A load of an empty town that this one cut short may have moved the bounds away from voxels that now stay.

@@ -1,6 +1,8 @@
+#include "engine/codecs/Image.h"
 #include "persistence/SaveFixture.h"
+#include "persistence/menu/SaveMenu.h"
 #include "persistence/TextSaveSystem.h"
-#include "support/Hands.h"
+#include "support/Menus.h"
 #include "support/TownChecks.h"
 
 namespace Isleforge {
@@ -65,6 +67,40 @@ TEST_F(Limits, TheWidestTownLoadsAndPlays) {
   EXPECT_EQ(world->graph->boundsHeight, Graph::maxHeightMin);
   EXPECT_EQ(ShownSize(), 1475u * Graph::maxHeightMin);
   ExpectToPlay();
+}
+
+TEST_F(Limits, AnyOfTwoHundredStoredTownsLoadsAndPlays) {
+  constexpr int townCount = 200;
+  SaveData village;
+  TextSaveSystem::LoadFromString(SampleText("village"), village.corners, village.voxels);
+  village.bigJpg = EncodeJpeg(Image(512, 512, {200, 100, 50, 255}), 80);
+  for (int i = 0; i < townCount; ++i) {
+    village.lastWriteTime = townCount - i;
+    Put(fmt::format("T{}.binholm", i), village);
+  }
+  PutAsLast("T0.binholm", Tower(1, townCount));
+  const auto before = disk;
+  Start();
+  AwaitWorldSwitch(*game);
+  ASSERT_EQ(std::ssize(Listed()), townCount);
+
+  // The oldest is at the far end of the list.
+  ClickSideEntry(*game, "Load");
+  game->Wait(1);
+  Hands hands(*game);
+  hands.MoveTo(float2(machine.host.display.size) / 2.f);
+  for (int turn = 0; turn < 50; ++turn) hands.Send(HostEvent::Wheel{{0, -10}});
+  game->Wait(2);
+  hands.Click(OnScreen(world->uiMaster->saveMenu->VisibleCards().back()->object()));
+  AwaitWorldSwitch(*game);
+  ASSERT_EQ(ShownSize(), village.voxels.size());
+  ExpectToPlay();
+
+  std::vector<std::string> changed;
+  for (const auto& [path, content] : disk) {
+    if (!before.contains(path) || before.at(path) != content) changed.push_back(path.filename());
+  }
+  EXPECT_THAT(changed, testing::UnorderedElementsAre("Sett.ings", "T199.binholm"));
 }
 
 }  // namespace

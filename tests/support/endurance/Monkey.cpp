@@ -124,8 +124,10 @@ void Monkey::Rest() {
 }
 
 void Monkey::LetGo() {
-  // Events that are still queued may press something yet.
-  for (int frame = 0; frame < 10; ++frame) Step();
+  // Events that are still queued may press something yet, so it waits for the last.
+  constexpr float2 marker{-99, -99};
+  Send(MouseMove{marker});
+  WaitUntil([&] { return machine.host.input.mousePosition == marker; }, "Events never arrive");
   const RawInput held = machine.host.input;
   Send(Focus{true});
   for (const Gamepad& gamepad : held.gamepads) Send(GamepadPlug{gamepad.id, false, ""});

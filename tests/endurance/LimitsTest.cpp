@@ -1,7 +1,7 @@
 #include "engine/codecs/Image.h"
 #include "persistence/SaveFixture.h"
-#include "persistence/menu/SaveMenu.h"
 #include "persistence/TextSaveSystem.h"
+#include "persistence/menu/SaveMenu.h"
 #include "support/Menus.h"
 #include "support/TownChecks.h"
 
@@ -14,7 +14,8 @@ SaveData Solid(int extent, int height) {
   for (int x = -extent; x <= extent; ++x) {
     for (int y = std::max(-extent, -extent - x); y <= std::min(extent, extent - x); ++y) {
       town.corners.push_back({x, y, height});
-      for (int h = 0; h < height; ++h) town.voxels.push_back({uint8_t(h == 0 ? 15 : (h / 4 + x / 30 + 15) % 15), uint8_t(h)});
+      for (int h = 0; h < height; ++h)
+        town.voxels.push_back({uint8_t(h == 0 ? 15 : (h / 4 + x / 30 + 15) % 15), uint8_t(h)});
     }
   }
   return town;

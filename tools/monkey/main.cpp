@@ -22,7 +22,8 @@ constexpr int reportsWithRestarts = reportCount / 5;
 
 double HeapMegabytes() {
   const bool sanitized = __sanitizer_get_current_allocated_bytes;
-  const size_t bytes = sanitized ? __sanitizer_get_current_allocated_bytes() : mallinfo2().uordblks + mallinfo2().hblkhd;
+  const size_t bytes =
+      sanitized ? __sanitizer_get_current_allocated_bytes() : mallinfo2().uordblks + mallinfo2().hblkhd;
   return static_cast<double>(bytes) / (1 << 20);
 }
 

@@ -23,9 +23,9 @@ constexpr double restingFrameStep = 0.05;
 
 // The beginnings of the errors that the monkey brings about.
 constexpr std::string_view usualErrors[] = {"Character ", "Bit array has no room", "Not enough bits",
-                                           "Invalid voxel value", "Position does not fit",
-// A save that finds its file busy says so, and is made a moment later.
-"MetaSave already saving", "Trying to save MetaSave that is loading"};
+                                            "Invalid voxel value", "Position does not fit",
+                                            // A save that finds its file busy says so, and is made a moment later.
+                                            "MetaSave already saving", "Trying to save MetaSave that is loading"};
 constexpr std::string_view storageErrors[] = {"Could not ", "The controls could not be saved"};
 
 bool IsOneOf(std::span<const std::string_view> beginnings, std::string_view line) {

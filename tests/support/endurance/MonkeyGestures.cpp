@@ -14,6 +14,8 @@ namespace {
 using namespace HostEvent;
 
 constexpr int fingerCount = 4;
+constexpr int grownCornerCount = 200;
+constexpr int grownHeight = 20;
 
 std::string ControlName(const SceneObject& control) { return control.parent()->name + "/" + control.name; }
 
@@ -30,11 +32,11 @@ std::vector<const SceneObject*> Controls(const UiMaster& ui) {
 
 void Monkey::MakeGesture() {
   static constexpr std::pair<Gesture, int> weights[] = {
-      {&Monkey::ClickTown, 50},    {&Monkey::PressControl, 50}, {&Monkey::Drag, 8},       {&Monkey::TurnWheel, 12},
-      {&Monkey::Pinch, 3},         {&Monkey::PressKey, 20},     {&Monkey::Type, 3},       {&Monkey::PressGamepad, 25},
-      {&Monkey::PushStick, 8},     {&Monkey::BuildByGamepad, 6}, {&Monkey::Rewind, 6},    {&Monkey::StrayEvent, 8},
-      {&Monkey::Resize, 2},        {&Monkey::FillClipboard, 3}, {&Monkey::UpsetStorage, 3}, {&Monkey::ChangeSpeed, 3},
-      {&Monkey::Pause, 8}, {&Monkey::BuildAWhile, 10},
+      {&Monkey::ClickTown, 50}, {&Monkey::PressControl, 50},  {&Monkey::Drag, 8},         {&Monkey::TurnWheel, 12},
+      {&Monkey::Pinch, 3},      {&Monkey::PressKey, 20},      {&Monkey::Type, 3},         {&Monkey::PressGamepad, 25},
+      {&Monkey::PushStick, 8},  {&Monkey::BuildByGamepad, 6}, {&Monkey::Rewind, 6},       {&Monkey::StrayEvent, 8},
+      {&Monkey::Resize, 2},     {&Monkey::FillClipboard, 3},  {&Monkey::UpsetStorage, 3}, {&Monkey::ChangeSpeed, 3},
+      {&Monkey::Pause, 8},      {&Monkey::BuildAWhile, 10},
   };
   int total = 0;
   for (const auto& entry : weights) total += entry.second;
@@ -101,13 +103,14 @@ void Monkey::ClickTown() {
   Hold(MouseButtonChange{button, true}, MouseButtonChange{button, false}, HoldSeconds());
 }
 
-/// Brisk clicks, most of them adding, so that towns get to grow between all the rest.
+/// Brisk clicks, most of them adding, so that towns get to grow between all the rest; but not without end.
 void Monkey::BuildAWhile() {
   const auto menusAreShut = [this] { return world().uiMaster->menuState == MenuState::MouseAndTouch; };
   for (int clicks = Below(60); clicks > 0; --clicks) {
     Send(MouseMove{TownPoint()});
     if (!menusAreShut()) return;
-    const MouseButton button = OneIn(5) ? MouseButton::Right : MouseButton::Left;
+    const bool grown = world().graph->corners().size() > grownCornerCount || world().graph->boundsHeight > grownHeight;
+    const MouseButton button = grown || OneIn(5) ? MouseButton::Right : MouseButton::Left;
     for (const bool down : {true, false}) Send(MouseButtonChange{button, down});
   }
 }

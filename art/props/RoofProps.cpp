@@ -94,7 +94,8 @@ void AddRoofProps(Catalogue& catalogue) {
   catalogue.Add(Vane());
   catalogue.Add(Beacon());
 
-  catalogue.Add(Perches("ridgePerches").WithPerch({-32, 0, 0}, 70).WithPerch({32, 0, 0}, -110));
+  catalogue.Add(
+      Perches("ridgePerches").WithPerch({-42, 0, 0}, 80).WithPerch(float3(0), 95).WithPerch({42, 0, 0}, -100));
   catalogue.Add(Perches("railPerch").WithPerch({29, 54, -12}, 25));
   catalogue.Add(Perches("singlePerch").WithPerch(float3(0)));
 }

@@ -4,12 +4,14 @@
 #include "engine/canvas/Canvas.h"
 #include "ui/UiScaler.h"
 #include "world/BootMaster.h"
+#include "world/FastCoroutines.h"
 
 namespace Isleforge {
 
 void BuildBootScene(SceneObject& top) {
   BootMaster& boot = top.AddChild("Boot").Add<BootMaster>();
   boot.audioListener = &boot.object().Add<AudioListener>();
+  boot.object().Add<FastCoroutineUpdater>();
   boot.platformManager = &AddPlatform(top);
 
   // Covers the screen until the UI scene takes the overlays over.

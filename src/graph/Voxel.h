@@ -4,6 +4,10 @@
 #include "engine/scene/Component.h"
 #include "graph/VoxelType.h"
 
+namespace Engine {
+class Mesh;
+}
+
 namespace Isleforge::Graphs {
 
 /// One block, a child of the corner that it stands on. Its object carries the collider by which it is picked; what is
@@ -20,6 +24,13 @@ class Voxel : public Component {
   VoxelType type = VoxelType::Red;
   uint8_t height = 0;
   int32_t cost = 0;
+};
+
+/// A mesh that the voxels on one vertex could share. The game has no use for it: their prism is `Corner::colliderMesh`.
+struct VoxelMesh {
+  int2 hexPos{0};
+  uint8_t uses = 0;
+  Mesh* mesh = nullptr;
 };
 
 }  // namespace Isleforge::Graphs

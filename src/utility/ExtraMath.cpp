@@ -10,14 +10,17 @@ int Pow(int x, unsigned n) {
   return static_cast<int>(result);
 }
 
+// In doubles: a relaxed quad is often all but a parallelogram, where the root is a tiny difference over a tiny `k2`.
 float2 InvBilinear(float2 p0, float2 p1, float2 p2, float2 p3, float2 p) {
-  const float2 e = p1 - p0, f = p3 - p0, g = p0 - p1 + p2 - p3, h = p - p0;
-  const float k2 = Cross2(g, f), k1 = Cross2(e, f) + Cross2(h, g), k0 = Cross2(h, e);
-  const float discriminant = k1 * k1 - 4 * k0 * k2;
+  const auto fromFirst = [p0](float2 point) { return glm::dvec2(point) - glm::dvec2(p0); };
+  const auto cross = [](glm::dvec2 a, glm::dvec2 b) { return a.x * b.y - a.y * b.x; };
+  const glm::dvec2 e = fromFirst(p1), f = fromFirst(p3), g = fromFirst(p2) - e - f, h = fromFirst(p);
+  const double k2 = cross(g, f), k1 = cross(e, f) + cross(h, g), k0 = cross(h, e);
+  const double discriminant = k1 * k1 - 4 * k0 * k2;
   if (discriminant >= 0) {
-    for (const float sign : {-1.f, 1.f}) {
-      const float v = (-k1 + sign * std::sqrt(discriminant)) / (2 * k2);
-      const float u = (h.x - f.x * v) / (e.x + g.x * v);
+    for (const double sign : {-1., 1.}) {
+      const double v = (-k1 + sign * std::sqrt(discriminant)) / (2 * k2);
+      const double u = (h.x - f.x * v) / (e.x + g.x * v);
       if (u >= 0 && u <= 1 && v >= 0 && v <= 1) return {u, v};
     }
   }

@@ -25,6 +25,7 @@
 #include "persistence/SaveCamera.h"
 #include "persistence/SaveSystem.h"
 #include "persistence/TextSaveSystem.h"
+#include "utility/ScopedProfiler.h"
 #include "world/Pending.h"
 #include "world/grid/GridGenerator.h"
 #include "world/overlays/BorderDrawer.h"
@@ -96,6 +97,7 @@ void WorldMaster::OnFrame() {
   }
 
   while (KeepGoing()) {
+    const ScopedProfiler profiler(StateName(state));
     if (!Iterate()) break;
   }
   if (!shouldBeLoading()) waveFunctionCollapse->LaterUpdate();
@@ -217,9 +219,9 @@ void WorldMaster::Load(const SaveData& town) {
 }
 
 bool WorldMaster::Load(const std::string& saveString) {
-  saveData.Clear();
-  if (!TextSaveSystem::LoadFromString(saveString, saveData.corners, saveData.voxels)) return false;
-  Load(saveData);
+  SaveData town;
+  if (!TextSaveSystem::LoadFromString(saveString, town.corners, town.voxels)) return false;
+  Load(town);
   return true;
 }
 
@@ -248,8 +250,11 @@ void WorldMaster::PopulateSaveData(SaveData& town, MetaSave*) {
 }
 
 std::string WorldMaster::GetSaveString() {
-  saveData.Clear();
-  graph->Save(saveData);
+  // A load is still reading the record, and the graph holds some other town until it is done.
+  if (!shouldBeLoading()) {
+    saveData.Clear();
+    graph->Save(saveData);
+  }
   return TextSaveSystem::SaveToString(saveData.corners, saveData.voxels);
 }
 

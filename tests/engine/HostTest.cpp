@@ -28,6 +28,18 @@ TEST(InputQueue, ClicksThatArriveTogetherAreEachSeenWhereTheyHappened) {
   EXPECT_EQ(seen, "down10 up10 down20 up20 rest20 ");
 }
 
+TEST(InputQueue, AKeyIsSeenWithTheModifierThatWasHeldForIt) {
+  ScriptedHost host;
+  host.Push(HostEvent::KeyChange{Key::LeftControl, true});
+  host.Poll();
+  host.Push(HostEvent::KeyChange{Key::Z, true});
+  host.Push(HostEvent::KeyChange{Key::LeftControl, false});
+  host.Poll();
+  EXPECT_TRUE(host.input.keys[Key::Z].pressed && host.input.keys[Key::LeftControl].held);
+  host.Poll();
+  EXPECT_TRUE(host.input.keys[Key::LeftControl].released);
+}
+
 TEST(InputQueue, FingersTakeTheSmallestFreeNumber) {
   ScriptedHost host;
   const auto idsAfter = [&](int64_t finger, TouchPhase phase) {

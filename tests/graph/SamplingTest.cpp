@@ -1,5 +1,7 @@
 #include "GraphFixture.h"
 #include "graph/Flow.h"
+#include "graph/FlowProbe.h"
+#include "world/grid/GridGenerator.h"
 
 namespace Isleforge {
 namespace {
@@ -72,6 +74,31 @@ TEST_F(FlowField, PointsAtItsTargetAndForgetsOneOutsideTheGrid) {
   target.SetPosition({500, 1.6f, 0});
   game.Frames(20);
   EXPECT_GT(graph.FindCorner(origin)->flowDatas[1].dist, 15);
+}
+
+TEST_F(FlowField, ATargetThatHasNoCoordinatesInItsQuadAddsNothing) {
+  town.AddColumn(origin, 0);
+  game.Settle();
+  const Corner& corner = *graph.FindCorner(origin);
+  const float3 point = PointIn(*corner.squares.front(), {0.5f, 0.5f}, 1.6f);
+  ASSERT_FALSE(FlowProbe::Around(graph, point).empty());
+
+  // Make that quad an exact parallelogram, which `InvBilinear` refuses.
+  const Quad quad = world.grid->GetQuad(ExtraMath::GetXZ(point));
+  const int2 patchHex = GridLattice::HexToPatchHex(quad.hexPosSum() / 4);
+  const auto indexes = world.grid->patches.At(patchHex).corners(quad.quadIndex);
+  const float2 center = glm::round(ExtraMath::GetXZ(point) * 8.f) / 8.f;
+  float2 arm(0.5f, -0.5f);
+  for (const uint8_t index : indexes) {
+    arm = ExtraMath::Rotate2D90(arm);
+    world.grid->bits.At(patchHex).verts[index] = center + arm;
+  }
+  ASSERT_EQ(world.grid->GetQuad(ExtraMath::GetXZ(point)).v, quad.v);
+
+  Flow& flow = world.object().AddChild("Flow").Add<Flow>();
+  flow.master = &world;
+  flow.AddFlowTarget(point);
+  EXPECT_EQ(corner.flowDatas[1].newDist, FlowData::unreached);
 }
 
 }  // namespace

@@ -32,6 +32,8 @@ TEST(ExtraMath, InvBilinearFindsAPointOrRefuses) {
   EXPECT_LT(glm::distance(uv, float2(0.4f, 0.5f)), 1e-6);
   EXPECT_EQ(ExtraMath::InvBilinear({0, 0}, {2, 0}, {3, 2}, {0, 2}, {4, 1}), float2(-1));
   EXPECT_EQ(ExtraMath::InvBilinear({0, 0}, {1, 0}, {1, 1}, {0, 1}, {0.5f, 0.5f}), float2(-1));
+  const float2 inAlmostASquare = ExtraMath::InvBilinear({0, 0}, {1, 0}, {1.0000001f, 1}, {0, 1}, {0.3f, 0.7f});
+  EXPECT_LT(glm::distance(inAlmostASquare, float2(0.3f, 0.7f)), 1e-4);
 }
 
 TEST(ExtraMath, BinarySearchGivesTheMatchOrTheComplementOfItsPlace) {

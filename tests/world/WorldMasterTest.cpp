@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "app/Scenes.h"
 #include "engine/core/Time.h"
 #include "support/TestGame.h"
+#include "world/BootMaster.h"
 #include "world/FastCoroutines.h"
 #include "world/TimeManager.h"
 
@@ -43,6 +45,34 @@ TEST(WorldMaster, ALoadWaitsForTheDimAndNoEditCutsItShort) {
   EXPECT_EQ(game.world.state, State::AwaitDim);
   game.world.awaitingDim = false;
   game.Settle();
+}
+
+TEST(WorldMaster, TextGoingInOrOutLeavesALoadUnderWayAlone) {
+  TestGame game;
+  ASSERT_TRUE(game.world.Load(SampleText("village")));
+  EXPECT_EQ(game.world.GetSaveString(), SampleText("village"));
+  EXPECT_FALSE(game.world.Load(SampleText("city").substr(0, 200) + "?"));
+  game.Settle();
+  EXPECT_EQ(game.world.GetSaveString(), SampleText("village"));
+}
+
+TEST(Boot, CanBeQuitInAnyFrameAndTheNextStartHasTheWholeFirstTown) {
+  const std::string firstTown = TestGame().world.GetSaveString();
+  bool finished = false;
+  for (int frames = 0; !finished; frames += 1 + frames / 4) {
+    TestMachine machine;
+    {
+      machine.clock.readingStep = 0.001;
+      TestEngine interrupted(machine);
+      StartGame(interrupted.runtime);
+      interrupted.Frames(frames);
+      const WorldMaster* world = BootMaster::instance->worldMaster;
+      finished = world && world->state > State::Props;
+    }
+    machine.clock.readingStep = SteppedClock().readingStep;
+    ASSERT_EQ(TestGame(machine).world.GetSaveString(), firstTown) << frames;
+    ASSERT_THAT(machine.log.errors, testing::IsEmpty()) << frames;
+  }
 }
 
 TEST(WorldMaster, StopsWhenTheFramesBudgetIsSpent) {

@@ -33,6 +33,7 @@ class PropNode : public Component {
 
   bool IsRelatedTo(const PropNode& node) const;
   int CompareTo(const PropNode& other) const { return (priority > other.priority) - (priority < other.priority); }
+  static int Compare(const PropNode& x, const PropNode& y) { return x.CompareTo(y); }
 
   /// A template's is the foot of a band one wide, within which each instance draws its own. Below 0 it never shows.
   float priority = 0;

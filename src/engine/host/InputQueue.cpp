@@ -9,13 +9,27 @@ bool Changed(const ButtonState& button) { return button.pressed || button.releas
 
 bool Over(const Touch& touch) { return touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled; }
 
+bool IsModifier(Key key) { return key >= Key::LeftShift && key <= Key::RightSuper; }
+
+/// Of the mouse buttons and the keys other than modifiers.
+bool AnyPressed(const RawInput& input) {
+  for (int index = 0; index < static_cast<int>(Key::Count); ++index) {
+    if (input.keys[Key(index)].pressed && !IsModifier(Key(index))) return true;
+  }
+  return std::ranges::any_of(input.mouseButtons, &ButtonState::pressed);
+}
+
 void Settle(std::span<ButtonState> buttons) {
   for (ButtonState& button : buttons) button = {.held = button.held};
 }
 
 /// Writes one event into the frame's input, or returns false if it has to wait for the next frame.
 struct Apply {
-  bool operator()(const HostEvent::KeyChange& event) { return Change(input.keys[event.key], event.down); }
+  bool operator()(const HostEvent::KeyChange& event) {
+    // A press is seen with the modifiers that it was made with.
+    if (IsModifier(event.key) && AnyPressed(input)) return false;
+    return Change(input.keys[event.key], event.down);
+  }
 
   bool operator()(const HostEvent::Text& event) {
     input.typedText += event.text;

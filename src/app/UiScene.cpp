@@ -3,6 +3,9 @@
 #include "app/ui/Widgets.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/EventSystem.h"
+#include "engine/canvas/Font.h"
+#include "engine/input/InputMapping.h"
+#include "engine/scene/Runtime.h"
 #include "ui/GameViewRect.h"
 #include "ui/UiScaler.h"
 #include "ui/overlays/MenuMusic.h"
@@ -10,6 +13,13 @@
 
 namespace Isleforge {
 namespace {
+
+/// A damaged asset ends the game with its message only while a scene is being built. Later it would leave the UI half
+/// set up.
+void LoadServices(Runtime& runtime) {
+  runtime.Service<InputMapping>();
+  for (const FontWeight weight : {FontWeight::Regular, FontWeight::Bold}) runtime.Service<Fonts>().Get(weight);
+}
 
 UiScene AddLayers(SceneObject& top) {
   SceneObject& root = top.AddChild("Ui");
@@ -58,6 +68,7 @@ MenuMusic& AddMusic(UiScene& scene, const std::string& takes, bool loop) {
 }
 
 void BuildUiScene(SceneObject& top) {
+  LoadServices(top.runtime());
   UiScene scene = AddLayers(top);
   scene.master.newGameMusic = &AddMusic(scene, "music-new", false);
   scene.master.loadGameMusic = &AddMusic(scene, "music-load", false);

@@ -1,7 +1,7 @@
 // Finding the cell at a point, and how solid the town is there.
 
-#include "graph/FlowProbe.h"
 #include "graph/Graph.h"
+#include "graph/flow/FlowProbe.h"
 #include "utility/ScopedProfiler.h"
 #include "world/WorldMaster.h"
 #include "world/grid/GridLattice.h"

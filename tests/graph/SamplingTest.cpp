@@ -1,6 +1,6 @@
 #include "GraphFixture.h"
-#include "graph/Flow.h"
-#include "graph/FlowProbe.h"
+#include "graph/flow/Flow.h"
+#include "graph/flow/FlowProbe.h"
 #include "world/grid/GridGenerator.h"
 
 namespace Isleforge {

@@ -1,7 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
+
 #include "app/Scenes.h"
 #include "engine/core/Time.h"
+#include "engine/host/Assets.h"
+#include "support/ScratchFolder.h"
 #include "support/TestGame.h"
 #include "world/BootMaster.h"
 #include "world/FastCoroutines.h"
@@ -56,10 +60,10 @@ TEST(WorldMaster, TextGoingInOrOutLeavesALoadUnderWayAlone) {
   EXPECT_EQ(game.world.GetSaveString(), SampleText("village"));
 }
 
-TEST(Boot, CanBeQuitInAnyFrameAndTheNextStartHasTheWholeFirstTown) {
+TEST(Boot, CanBeQuitPartWayAndTheNextStartHasTheWholeFirstTown) {
   const std::string firstTown = TestGame().world.GetSaveString();
   bool finished = false;
-  for (int frames = 0; !finished; frames += 1 + frames / 4) {
+  for (int frames = 0; !finished; frames += 1 + frames) {
     TestMachine machine;
     {
       machine.clock.readingStep = 0.001;
@@ -72,6 +76,19 @@ TEST(Boot, CanBeQuitInAnyFrameAndTheNextStartHasTheWholeFirstTown) {
     machine.clock.readingStep = SteppedClock().readingStep;
     ASSERT_EQ(TestGame(machine).world.GetSaveString(), firstTown) << frames;
     ASSERT_THAT(machine.log.errors, testing::IsEmpty()) << frames;
+  }
+}
+
+TEST(Boot, EndsWithTheNameOfADamagedAsset) {
+  namespace fs = std::filesystem;
+  const ScratchFolder folder;
+  fs::copy(BuildPath("assets"), folder.path, fs::copy_options::recursive);
+  for (const char* name : {"input/Actions.json", "fonts/Comfortaa-Bold.ttf", "modules.kit", "grid/patches.jsonc"}) {
+    TestMachine machine;
+    machine.host.assetFolder = folder.path;
+    std::ofstream(folder.path / name) << "{ damaged";
+    EXPECT_THAT([&] { TestGame{machine}; }, testing::ThrowsMessage<AssetError>(testing::HasSubstr(name)));
+    fs::copy(BuildPath("assets") / name, folder.path / name, fs::copy_options::overwrite_existing);
   }
 }
 

@@ -8,8 +8,18 @@
 #include "engine/scene/Runtime.h"
 
 namespace Engine {
+namespace {
 
-InputMapping::InputMapping(Runtime& runtime) : InputMapping(runtime, Assets::ReadText("input/Actions.json")) {}
+constexpr std::string_view actionsAsset = "input/Actions.json";
+
+}  // namespace
+
+InputMapping::InputMapping(Runtime& runtime) try : InputMapping(runtime, Assets::ReadText(actionsAsset)) {
+} catch (const AssetError&) {
+  throw;
+} catch (const std::exception& failure) {
+  throw AssetError(actionsAsset, failure.what());
+}
 
 InputMapping::InputMapping(Runtime& runtime, const std::string& asset)
     : runtime(runtime),

@@ -7,6 +7,7 @@
 #include "utility/DictPool.h"
 #include "utility/HexOnionIterator.h"
 #include "utility/ListPool.h"
+#include "utility/PositionHash.h"
 #include "world/grid/GridLattice.h"
 
 // Saved towns name their vertices by the coordinates that come out of this file: nothing in it may change them.
@@ -16,19 +17,13 @@ namespace {
 constexpr int finestSpacing = 9;
 constexpr int finestRings = GridConstants::hexDistance / finestSpacing;
 
-uint32_t Hash(int2 p) { return uint32_t(p.x) * 0x83B58237u + uint32_t(p.y) * 0x833E3E29u + 0xA9D919BFu; }
-
-uint32_t Hash(int3 p) {
-  return uint32_t(p.x) * 0x4C7F6DD1u + uint32_t(p.y) * 0x4822A3E9u + uint32_t(p.z) * 0xAAC3C25Du + 0xD21D0945u;
-}
-
 struct HandMade {
   const CustomGridPatch* patch = nullptr;
   int turn = 0;  ///< Sixths of a turn clockwise; from 6 up, mirrored first.
 };
 
 HandMade ChooseHandMade(const CustomGridLibrary& library, int3 position) {
-  Xorshift random(Hash(position));
+  Xorshift random(HashOf(position));
   const int3 centroid = GridLattice::HexToGridCentroid(position);
   const int3 d = position - centroid;
   if (d == int3(0)) return {library.GetRandom(library.centroidPatches, random), random.IndexBelow(12)};
@@ -39,7 +34,7 @@ HandMade ChooseHandMade(const CustomGridLibrary& library, int3 position) {
     return {library.GetRandom(library.genericPatches, random), random.IndexBelow(12)};
   }
   if (std::abs(axis == 1 ? d.y : d.x) == GridConstants::hexDistance) {
-    Xorshift sharedByAllSix(Hash(centroid));
+    Xorshift sharedByAllSix(HashOf(centroid));
     return {library.GetRandom(library.centroidCurvePatches, sharedByAllSix), d.x < 1 ? axis : axis + 3};
   }
   return {library.GetRandom(library.straightPatches, random), 3 * random.IndexBelow(4) + axis};
@@ -183,7 +178,7 @@ void HexPatch::Triangulate() {
 
 bool HexPatch::MergeTwoTriangles() {
   const int entries = quadTriCutoff;
-  const int64_t firstTry = std::abs(int64_t{Xorshift(Hash(hexPos) - quadTriCutoff).SignedDraw()});
+  const int64_t firstTry = std::abs(int64_t{Xorshift(HashOf(hexPos) - quadTriCutoff).SignedDraw()});
   const auto onward = [this](int entry, int corners) { return quads[entry - entry % 3 + (entry + corners) % 3]; };
 
   for (int attempt = 0; attempt < entries; ++attempt) {

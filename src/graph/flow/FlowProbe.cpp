@@ -1,4 +1,4 @@
-#include "graph/FlowProbe.h"
+#include "graph/flow/FlowProbe.h"
 
 #include "graph/Graph.h"
 #include "world/WorldMaster.h"

@@ -1,9 +1,9 @@
-#include "graph/Flow.h"
+#include "graph/flow/Flow.h"
 
 #include <numbers>
 
-#include "graph/FlowProbe.h"
 #include "graph/Graph.h"
+#include "graph/flow/FlowProbe.h"
 #include "world/WorldMaster.h"
 #include "world/grid/GridGenerator.h"
 

@@ -6,6 +6,7 @@
 #include "dressing/life/Butterfly.h"
 #include "dressing/life/ButterflyLanding.h"
 #include "dressing/props/PropPlacer.h"
+#include "engine/core/Time.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/MeshRenderer.h"
 #include "support/FlockChecks.h"
@@ -77,7 +78,7 @@ TEST_F(Flocks, TheVillagesBirdsPerchScatterAtAClickAndLandAgain) {
   EXPECT_GT(glm::distance(near.pos, seat), 1);
 
   flock.UprootAllBirds();
-  // A bird lands only where its flight happens to take it, which may be minutes away.
+  // Birds that fly together turn wider than the village is, and may circle it for minutes.
   game.RunUntil([&] { return CountBirds(BirdState::Stopped) > std::ssize(flock.birds) / 2; }, 50000);
   game.Wait(0.4);
   for (const Bird* bird : flock.birds) {
@@ -85,6 +86,21 @@ TEST_F(Flocks, TheVillagesBirdsPerchScatterAtAClickAndLandAgain) {
     EXPECT_LT(glm::distance(bird->body->position(), bird->landing->pos()), 0.1f);
     EXPECT_TRUE(bird->shade->activeSelf());
   }
+}
+
+TEST_F(Flocks, ALoneBirdSoonFindsAnotherPerch) {
+  ASSERT_NO_FATAL_FAILURE(LoadVillage());
+  std::vector<double> flights;
+  for (size_t i = 0; i < 15; ++i) {
+    Bird& bird = *flock.birds[i % flock.birds.size()];
+    const double start = Time::time();
+    flock.UprootBird(bird, 1);
+    game.RunUntil([&] { return bird.stateNext == BirdState::Stopped; }, 5000);
+    flights.push_back(Time::time() - start);
+  }
+  std::ranges::sort(flights);
+  EXPECT_GT(flights.front(), 8);
+  EXPECT_LT(flights[flights.size() / 2], 30);
 }
 
 TEST_F(Flocks, WhenTheTownGoesItsBirdsGoToo) {

@@ -56,6 +56,13 @@ TEST_F(Solver, ARejectedCandidateHidesNoVariation) {
   EXPECT_EQ(FillAlone(Cell(2)), 1 << Qube::faceBelow);
 }
 
+TEST_F(Solver, ARejectedDecorationHidesNoVariation) {
+  Stack({1});
+  // There is no cell above for the first to run on into.
+  ModuleOf(Cell(2)).decorModules = {NewDecor({.v4 = rail, .v5 = rail}, 0), NewDecor({.v4 = rail}, 0)};
+  EXPECT_EQ(solver.FillDecorPossibilities(Cell(2)), 1 << Qube::faceBelow);
+}
+
 TEST_F(Solver, ReportsACellThatNothingFitsAndNeverTakesItsLast) {
   Stack({1});
   EXPECT_FALSE(solver.RemovePossibleModule(Cell(2), 0, {}));

@@ -1,6 +1,6 @@
 #include "app/ui/UiSetup.h"
-#include "dressing/audio/AudioSnapshotManager.h"
 #include "dressing/audio/WorldGroup.h"
+#include "ui/overlays/AudioSnapshotManager.h"
 
 namespace Isleforge {
 

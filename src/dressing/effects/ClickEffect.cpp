@@ -53,8 +53,9 @@ void ClickEffect::Click(bool add, float2 planePos, int height, VoxelType voxelTy
   SetColor(voxelType);
   particle->PlayAt(position);
 
-  if (height > 0) dust->PlayAt(position);
-  if (height == 0) {
+  if (height > 0) {
+    dust->PlayAt(position);
+  } else {
     const float3 surface = ExtraMath::SetY(position, 0);
     voxelSplash->PlayAt(surface);
     PlaySound(splashClips, surface, 1, Random::Range(0.5f, 0.8f));

@@ -71,6 +71,12 @@ void BirdFlock::CalculateOptimalLandings() {
   maxBirdCount = static_cast<uint8_t>(1.1f * count + 2);
 }
 
+ChunkRange BirdFlock::GetSearchCoordinates(float3 pos, float radius) { return ChunkRange::Around(pos, radius); }
+
+PropRadiusIterator<BirdLanding> BirdFlock::PerchesNear(float3 pos, float radius) const {
+  return master->propPlacer->GetPropIterator<BirdLanding>(pos, radius);
+}
+
 void BirdFlock::SetLanding(Bird& bird, BirdLanding* landing) {
   if (bird.landing == landing) return;
   if (bird.landing) SetBird(*bird.landing, nullptr);
@@ -85,7 +91,7 @@ void BirdFlock::SetBird(BirdLanding& landing, Bird* bird) {
   landing.bird = bird;
   const int change = bird ? 1 : -1;
   assignedBirdsCount += change;
-  for (BirdLanding& near : master->propPlacer->GetPropIterator<BirdLanding>(landing.pos(), landingNeigbourRadius)) {
+  for (BirdLanding& near : PerchesNear(landing.pos(), landingNeigbourRadius)) {
     near.neighbourCount += change;
   }
 }
@@ -100,7 +106,7 @@ void BirdFlock::AddOrRemoveLanding(BirdLanding& landing, bool landingAdded) {
   optimalBirdCountDirty = true;
   if (landingAdded) {
     if (assignedBirdsCount != 0) {
-      for (BirdLanding& near : master->propPlacer->GetPropIterator<BirdLanding>(landing.pos(), landingNeigbourRadius)) {
+      for (BirdLanding& near : PerchesNear(landing.pos(), landingNeigbourRadius)) {
         if (near.bird) ++landing.neighbourCount;
       }
     }
@@ -149,7 +155,7 @@ bool BirdFlock::IterateBirdCreation() {
   const float radius = Random::Range(0.2f, 0.6f);
   const BirdLanding* centre = TryGetRandomLanding();
   if (!centre) return true;
-  for (BirdLanding& perch : master->propPlacer->GetPropIterator<BirdLanding>(centre->sortPos(), radius)) {
+  for (BirdLanding& perch : PerchesNear(centre->sortPos(), radius)) {
     if (perch.bird) continue;
     SeatNewBird(perch);
     fruitlessCreations = 0;

@@ -12,6 +12,12 @@ class Mesh;
 class ParticleSystem;
 }  // namespace Engine
 
+namespace Isleforge::Props {
+struct ChunkRange;
+template <class T>
+class PropRadiusIterator;
+}  // namespace Isleforge::Props
+
 namespace Isleforge::Life {
 
 class Bird;
@@ -42,6 +48,8 @@ class BirdFlock : public Component {
   void SetLanding(Bird& bird, BirdLanding* landing);
   void SetBird(BirdLanding& landing, Bird* bird);
   static void SetState(Bird& bird, State state);
+  /// The chunks of the props' collider hash that a search for perches visits.
+  static Props::ChunkRange GetSearchCoordinates(float3 pos, float radius);
   /// Taken or not; null if none turns up.
   BirdLanding* TryGetRandomLanding() const;
 
@@ -79,6 +87,7 @@ class BirdFlock : public Component {
   double lastOrbitTime = 0;  ///< When the next target is chosen.
 
  private:
+  PropRadiusIterator<BirdLanding> PerchesNear(float3 pos, float radius) const;
   Bird& TakeBird();
   void SeatNewBird(BirdLanding& landing);
   void Retire(Bird& bird);

@@ -185,7 +185,7 @@ BirdLanding* BirdFlock::GetLanding(const Bird& bird) const {
   const float3 heading = Normalized(bird.velocityNext);
   BirdLanding* best = nullptr;
   float bestScore = 0;
-  for (BirdLanding& perch : master->propPlacer->GetPropIterator<BirdLanding>(bird.posMid + bird.velocityNext, 1)) {
+  for (BirdLanding& perch : PerchesNear(bird.posMid + bird.velocityNext, 1)) {
     const float alignment = glm::dot(heading, Normalized(perch.targetPos() - bird.posMid));
     const float score = alignment + 0.1f * perch.neighbourCount;
     if (perch.bird || alignment < leastAlignment || score <= bestScore) continue;
@@ -257,7 +257,7 @@ void BirdFlock::Hop(Bird& bird) {
   const float3 here = bird.landing->pos();
   BirdLanding* best = nullptr;
   float bestScore = appeal(*bird.landing);
-  for (BirdLanding& perch : master->propPlacer->GetPropIterator<BirdLanding>(here, hopReach)) {
+  for (BirdLanding& perch : PerchesNear(here, hopReach)) {
     if (perch.bird) continue;
     const float score = appeal(perch) - SqrLength(perch.pos() - here);
     if (score < bestScore) continue;

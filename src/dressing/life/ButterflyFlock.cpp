@@ -134,8 +134,11 @@ void ButterflyFlock::Step(Butterfly& butterfly) {
 
   float3& velocity = butterfly.velocityNext;
   velocity *= 0.7f;
-  if (settling) velocity += 0.1f * toAim;
-  if (!settling) Flutter(butterfly, toAim);
+  if (settling) {
+    velocity += 0.1f * toAim;
+  } else {
+    Flutter(butterfly, toAim);
+  }
   velocity = Lerp(velocity, cruisingSpeed * Normalized(velocity), 0.3f);
   RecoverFromNaN(butterfly);
   if (settling) velocity = (velocity + toAim) / 2.f;

@@ -12,6 +12,8 @@ struct ChunkRange {
   explicit ChunkRange(const Bounds& box)
       : min(glm::floor(box.min * PropPlacer::chunkInvSize)), max(glm::ceil(box.max * PropPlacer::chunkInvSize)) {}
 
+  static ChunkRange Around(float3 pos, float radius) { return ChunkRange({pos - radius, pos + radius}); }
+
   int count() const {
     const int3 size = glm::max(max - min, 0);
     return size.x * size.y * size.z;
@@ -31,7 +33,7 @@ template <class T>
 class PropRadiusIterator {
  public:
   PropRadiusIterator(float3 pos, float radius, const PropPlacer& propPlacer)
-      : propPlacer(&propPlacer), sqRadius(radius * radius), pos(pos), chunks({pos - radius, pos + radius}) {}
+      : propPlacer(&propPlacer), sqRadius(radius * radius), pos(pos), chunks(ChunkRange::Around(pos, radius)) {}
 
   bool MoveNext() {
     for (current = nullptr; !current;) {

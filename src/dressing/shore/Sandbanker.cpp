@@ -11,6 +11,7 @@
 #include "modules/kit/ModuleLibrary.h"
 #include "modules/kit/ModuleMath.h"
 #include "modules/meshes/WorldMeshes.h"
+#include "utility/ScopedProfiler.h"
 #include "world/WorldMaster.h"
 
 namespace Isleforge {
@@ -134,6 +135,7 @@ void Sandbanker::Begin() {
 }
 
 bool Sandbanker::Gather() {
+  const ScopedProfiler profiler("Sandbanker Gather");
   const ChildrenOf<Square> squares = master.graph->squares();
   while (index < squares.size() && master.KeepGoing()) GatherSquare(squares[index++]);
   return index < squares.size();

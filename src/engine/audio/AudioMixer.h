@@ -20,7 +20,7 @@ struct AudioGroup {
   AudioLevels from, to;  ///< The ends of the current transition.
 };
 
-/// Levels for some groups. The groups that it does not name are left untouched by the mixer.
+/// Levels for some groups. The groups that it does not name go back to their natural sound.
 struct AudioSnapshot {
   struct Entry {
     const AudioGroup* group;

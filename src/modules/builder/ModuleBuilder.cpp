@@ -12,6 +12,7 @@
 #include "modules/look/MaterialMaster.h"
 #include "modules/meshes/BigMeshMaster.h"
 #include "modules/meshes/WorldMeshes.h"
+#include "utility/ScopedProfiler.h"
 #include "world/WorldMaster.h"
 
 namespace Isleforge::Modules {
@@ -42,6 +43,7 @@ void ModuleBuilder::OnStart() {
 }
 
 void ModuleBuilder::ApplyModule(Qube& qube, const OrientedModuleSides& possibleModule) {
+  const ScopedProfiler profiler("ApplyModule");
   // The solver mostly hands over what is there already, and the cell can tell without a visit to its containers.
   if (qube.appliedModule == possibleModule.orientedModule) return;
   ShowModule(qube, possibleModule.orientedModule);
@@ -64,6 +66,7 @@ void ModuleBuilder::ShowModule(Qube& qube, OrientedModule module) {
 }
 
 void ModuleBuilder::ApplyDecor(Qube& qube) {
+  const ScopedProfiler profiler("ApplyDecor");
   const int count = static_cast<int>(qube.possibleModules.size());
   bool anyBuilt = false;
   for (int i = 1; i < count; ++i) {

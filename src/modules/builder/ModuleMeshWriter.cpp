@@ -108,10 +108,14 @@ void ModuleMeshWriter::AppendBackVertices(int firstVert) {
   }
 }
 
+BigMeshPart& ModuleMeshWriter::GetNewBigMeshPart() {
+  if (usedParts == container.bigMeshParts.size()) container.bigMeshParts.emplace_back();
+  return container.bigMeshParts[usedParts++];
+}
+
 void ModuleMeshWriter::Flush() {
   if (!batchMaterial) return;
-  if (usedParts == container.bigMeshParts.size()) container.bigMeshParts.emplace_back();
-  master.bigMeshMaster->AddMesh(container.bigMeshParts[usedParts++], *batchMaterial, batch);
+  master.bigMeshMaster->AddMesh(GetNewBigMeshPart(), *batchMaterial, batch);
   batch.Clear();
   batchMaterial = nullptr;
 }

@@ -35,6 +35,8 @@ class ModuleMeshWriter {
   void AppendVertices(const ModuleMesh& mesh, const Orientation& orientation, const Style& style);
   void AppendTriangles(const ModuleMesh& mesh, int firstVert, bool reversed);
   void AppendBackVertices(int firstVert);
+  /// The container's emptied parts are used up before any is added.
+  BigMeshPart& GetNewBigMeshPart();
   void Flush();
 
   const WorldMaster& master;

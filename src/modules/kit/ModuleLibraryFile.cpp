@@ -64,7 +64,9 @@ void Validate(const BaseModule& module, const ModuleLibrary& library) {
 }
 
 void Validate(const ModuleLibrary& library) {
-  Require(!library.modules.empty() && library.modules[0].orientedModuleMeshes.empty(), "module 0 is not empty");
+  Require(!library.modules.empty() && library.modules[0].orientedModuleMeshes.empty() &&
+              library.modules[0].decorModules.empty(),
+          "module 0 is not empty");
   Require(std::ranges::is_sorted(library.decorOverlaps), "the decoration overlaps are out of order");
   for (const ModuleMesh& mesh : library.moduleMeshes) Validate(mesh);
   for (const DecorModule& decor : library.decorModules) Validate(decor, library);

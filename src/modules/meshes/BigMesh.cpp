@@ -17,7 +17,7 @@ void TakeFreed(std::vector<Slot>& freed, std::vector<Slot>& taken, size_t count)
 
 /// A stream exists from the first piece that has it. Pieces without it get zeros, not what their slots held before.
 template <class T>
-void Scatter(std::vector<T>& stream, int slotCount, const std::vector<T>& values, const std::vector<uint16_t>& slots) {
+void Scatter(std::vector<T>& stream, int slotCount, std::span<const T> values, const std::vector<uint16_t>& slots) {
   if (stream.empty() && values.empty()) return;
   stream.resize(slotCount);
   if (values.empty()) {
@@ -29,7 +29,7 @@ void Scatter(std::vector<T>& stream, int slotCount, const std::vector<T>& values
 
 }  // namespace
 
-void BigMesh::Add(BigMeshPart& part, const BigMeshList& piece) {
+void BigMesh::Add(BigMeshPart& part, const Piece& piece) {
   part.bigMesh = this;
   TakeVertSlots(part.vertIndexes, piece.verts.size());
   Scatter(verts, createdCount, piece.verts, part.vertIndexes);
@@ -59,7 +59,7 @@ void BigMesh::TakeTriSlots(std::vector<int>& starts, size_t count) {
   tris.resize(end);
 }
 
-void BigMesh::GrowBounds(const std::vector<float3>& points) {
+void BigMesh::GrowBounds(std::span<const float3> points) {
   if (points.empty()) return;
   Bounds grown = bounds.value_or(Bounds{points.front(), points.front()});
   for (const float3& point : points) grown.Encapsulate(point);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <span>
+
 #include "engine/render/Mesh.h"
 #include "engine/scene/Component.h"
 #include "modules/meshes/BigMeshList.h"
@@ -22,7 +25,15 @@ class BigMesh : public Component, public BigMeshList {
   /// How many vertices a piece may still bring.
   int availableCount() const { return static_cast<int>(availableIndexes.size()) + remainingCount(); }
 
-  void Add(BigMeshPart& part, const BigMeshList& piece);
+  /// The streams of one piece, laid out like those of a `BigMeshList`.
+  struct Piece {
+    std::span<const float3> verts, normals;
+    std::span<const float4> tangents;
+    std::span<const float2> uvs;
+    std::span<const int> tris;
+  };
+
+  void Add(BigMeshPart& part, const Piece& piece);
   void Remove(BigMeshPart& part);
   /// Brings `mesh` up to date. An emptied big mesh hides, and starts again from slot 0.
   void Apply();
@@ -41,7 +52,7 @@ class BigMesh : public Component, public BigMeshList {
  private:
   void TakeVertSlots(std::vector<uint16_t>& slots, size_t count);
   void TakeTriSlots(std::vector<int>& starts, size_t count);
-  void GrowBounds(const std::vector<float3>& points);
+  void GrowBounds(std::span<const float3> points);
   void MarkTrisChanged(const BigMeshPart& part);
   void TrimFreeTriangles();
 

@@ -39,8 +39,15 @@ BigMesh& BigMeshMaster::AddBigMesh(BigMeshGroup& group) {
   return *group.bigMeshes.emplace_back(&holder.Add<BigMesh>(group, mesh));
 }
 
+void BigMeshMaster::AddMesh(BigMeshPart& bigMeshPart, const Material& material, std::span<const float3> verts,
+                            std::span<const float3> normals, std::span<const float4> tangents,
+                            std::span<const float2> uvs, std::span<const int> tris) {
+  BigMesh* bigMesh = GetBigMesh(material, static_cast<int>(verts.size()));
+  if (bigMesh) bigMesh->Add(bigMeshPart, {verts, normals, tangents, uvs, tris});
+}
+
 void BigMeshMaster::AddMesh(BigMeshPart& bigMeshPart, const Material& material, const BigMeshList& piece) {
-  if (BigMesh* bigMesh = GetBigMesh(material, static_cast<int>(piece.verts.size()))) bigMesh->Add(bigMeshPart, piece);
+  AddMesh(bigMeshPart, material, piece.verts, piece.normals, piece.tangents, piece.uvs, piece.tris);
 }
 
 void BigMeshMaster::ReturnMesh(BigMeshPart& bigMeshPart) {

@@ -21,7 +21,10 @@ class BigMeshMaster : public Component {
 
   /// The material's first big mesh with that much room, or a new one. Null, and logged, if the material has no group.
   BigMesh* GetBigMesh(const Material& material, int vertCount);
-  /// The part must be empty.
+  /// The part must be empty. Normals, tangents and UVs may be left out.
+  void AddMesh(BigMeshPart& bigMeshPart, const Material& material, std::span<const float3> verts,
+               std::span<const float3> normals, std::span<const float4> tangents, std::span<const float2> uvs,
+               std::span<const int> tris);
   void AddMesh(BigMeshPart& bigMeshPart, const Material& material, const BigMeshList& piece);
   /// Does nothing to an empty part.
   static void ReturnMesh(BigMeshPart& bigMeshPart);

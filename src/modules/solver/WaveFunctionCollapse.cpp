@@ -9,6 +9,7 @@
 #include "modules/kit/ModuleLibrary.h"
 #include "modules/kit/ModuleMath.h"
 #include "modules/solver/Candidates.h"
+#include "utility/ScopedProfiler.h"
 #include "world/WorldMaster.h"
 
 namespace Isleforge::Modules {
@@ -155,6 +156,7 @@ bool WaveFunctionCollapse::IterateApplyModules() {
 }
 
 void WaveFunctionCollapse::LaterUpdate() {
+  const ScopedProfiler profiler("Apply Modules");
   while (!qubesToRebuild.empty()) {
     Qube& qube = *PopBack(qubesToRebuild);
     if (std::exchange(qube.awaitingRebuilding, false) && !qube.possibleModules.empty()) {

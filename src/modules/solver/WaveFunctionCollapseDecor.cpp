@@ -7,6 +7,7 @@
 #include "modules/kit/ModuleMath.h"
 #include "modules/solver/Candidates.h"
 #include "modules/solver/WaveFunctionCollapse.h"
+#include "utility/ScopedProfiler.h"
 #include "world/WorldMaster.h"
 
 namespace Isleforge::Modules {
@@ -139,6 +140,7 @@ void WaveFunctionCollapse::RemoveOverlaps(const Propagation& entry) {
 }
 
 uint8_t WaveFunctionCollapse::FillDecorPossibilities(Qube& qube) {
+  const ScopedProfiler profiler("FillDecorPossibilities");
   std::vector<OrientedModuleSides>& list = qube.possibleModules;
   if (list.empty()) return 0;
   list.resize(firstDecor);
@@ -154,6 +156,7 @@ uint8_t WaveFunctionCollapse::FillDecorPossibilities(Qube& qube) {
 }
 
 void WaveFunctionCollapse::RemoveUnsupportedOppositeDecor(Qube& qube, const Qube::Relation6& neighbors) {
+  const ScopedProfiler profiler("Validate Opposite Decors");
   for (int face = 0; face < Qube::faceCount; ++face) {
     const auto [neighbor, backFace] = neighbors[face];
     if (!neighbor || neighbor->lastPropagation < qube.lastPropagation) continue;

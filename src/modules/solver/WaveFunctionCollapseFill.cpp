@@ -6,6 +6,7 @@
 #include "modules/kit/ModuleLibrary.h"
 #include "modules/solver/Candidates.h"
 #include "modules/solver/WaveFunctionCollapse.h"
+#include "utility/ScopedProfiler.h"
 #include "world/WorldMaster.h"
 
 namespace Isleforge::Modules {
@@ -90,6 +91,7 @@ uint8_t WaveFunctionCollapse::FillQubePossibilities(Qube& qube) {
 }
 
 void WaveFunctionCollapse::RemoveUnsupportedOpposites(Qube& qube, const Qube::Relation6& neighbors) {
+  const ScopedProfiler profiler("Validate Opposite Modules");
   const Candidates ours = qube.possibleModules;
   for (int face = 0; face < Qube::faceCount; ++face) {
     const auto [neighbor, backFace] = neighbors[face];

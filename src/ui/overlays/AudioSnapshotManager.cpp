@@ -1,4 +1,4 @@
-#include "dressing/audio/AudioSnapshotManager.h"
+#include "ui/overlays/AudioSnapshotManager.h"
 
 #include "engine/host/Host.h"
 #include "engine/scene/Runtime.h"

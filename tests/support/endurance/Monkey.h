@@ -72,6 +72,7 @@ class Monkey {
   void ClickTown();
   void BuildAWhile();
   void PressControl();
+  void Browse();
   void Drag();
   void TurnWheel();
   void Pinch();

@@ -32,7 +32,7 @@ std::vector<const SceneObject*> Controls(const UiMaster& ui) {
 
 void Monkey::MakeGesture() {
   static constexpr std::pair<Gesture, int> weights[] = {
-      {&Monkey::ClickTown, 50}, {&Monkey::PressControl, 50},  {&Monkey::Drag, 8},         {&Monkey::TurnWheel, 12},
+      {&Monkey::ClickTown, 50}, {&Monkey::PressControl, 30}, {&Monkey::Browse, 6},  {&Monkey::Drag, 8},         {&Monkey::TurnWheel, 12},
       {&Monkey::Pinch, 3},      {&Monkey::PressKey, 20},      {&Monkey::Type, 3},         {&Monkey::PressGamepad, 25},
       {&Monkey::PushStick, 8},  {&Monkey::BuildByGamepad, 6}, {&Monkey::Rewind, 6},       {&Monkey::StrayEvent, 8},
       {&Monkey::Resize, 2},     {&Monkey::FillClipboard, 3},  {&Monkey::UpsetStorage, 3}, {&Monkey::ChangeSpeed, 3},
@@ -134,8 +134,15 @@ void Monkey::PressControl() {
   }
   if (!fewestPresses) return;
   ++*fewestPresses;
-  Stroke(point, OneIn(8) ? point + PointIn({float2(-150), float2(150)}) : point, HoldSeconds());
-  if (OneIn(2)) Wait(0.3);
+  Stroke(point, OneIn(8) ? point + PointIn({float2(-150), float2(150)}) : point, OneIn(4) ? Between(0, 3) : 0);
+}
+
+/// Press after press, with time for what each opens to appear.
+void Monkey::Browse() {
+  for (int presses = Below(20); presses > 0; --presses) {
+    OneIn(6) ? TurnWheel() : PressControl();
+    Wait(0.3);
+  }
 }
 
 void Monkey::Drag() {

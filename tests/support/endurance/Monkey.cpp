@@ -8,6 +8,7 @@
 #include "modules/solver/WaveFunctionCollapse.h"
 #include "persistence/SaveSystem.h"
 #include "persistence/files/SaveFiles.h"
+#include "persistence/files/TownStorage.h"
 #include "support/endurance/Require.h"
 
 namespace Isleforge {
@@ -16,7 +17,7 @@ namespace {
 using namespace HostEvent;
 
 constexpr int inputsBetweenRests = 300;
-constexpr int keptTownCount = 30;
+constexpr int keptTownCount = 20;
 constexpr int patienceFrames = 20000;
 constexpr int2 restingSize{1280, 720};
 constexpr double restingFrameStep = 0.05;
@@ -63,10 +64,28 @@ void Monkey::Play(int inputs) {
 
 void Monkey::Start() {
   game.reset();
+  if (OneIn(3)) ScrambleSettings();
   game.emplace(machine);
   ++tally.starts;
   lastActionId = lastCounter = 0;
   CheckLog();
+}
+
+/// As a player with a text editor might: the file is well formed, and its values are anything.
+void Monkey::ScrambleSettings() {
+  const auto file = machine.files.contents.find(machine.host.persistentDataFolder / "storage" / settingsFileName);
+  if (file == machine.files.contents.end()) return;
+  static constexpr int32_t sizes[] = {INT32_MIN, -1, 0, 1, 300, INT32_MAX};
+  static constexpr const char* words[] = {"", "de", "xx", "../..", "/", "{}"};
+  SettingsData settings = DecodeSettings(file->second);
+  settings.currentColor = Below(256);
+  settings.audioVolume = Below(256);
+  settings.screenshot.x = sizes[Below(std::size(sizes))];
+  settings.screenshot.y = sizes[Below(std::size(sizes))];
+  for (std::string* text : {&settings.language, &settings.screenshot.path, &settings.objExport.path}) {
+    *text = words[Below(std::size(words))];
+  }
+  file->second = EncodeSettings(settings);
 }
 
 void Monkey::Restart() {
@@ -117,9 +136,9 @@ void Monkey::Rest() {
   WaitUntil([this] { return world().state == WorldMaster::State::Done; }, "The town is never finished");
   RequireNone(CheckTownAtRest(world()));
   CheckAnswers();
+  TidyFiles();
   WaitUntil([this] { return world().saveSystem->activeRequestsCounter == 0; }, "Storage never comes to rest");
   CheckFiles();
-  TidyFiles();
   storageUpset = false;
 }
 
@@ -181,18 +200,19 @@ void Monkey::CheckAnswers() {
 void Monkey::CheckFiles() {
   for (const auto& [path, content] : machine.files.contents) {
     if (path.extension() == SaveSystem::binaryExtension) DecodeBinaryTown(content);
-    if (path.filename() == "Sett.ings") DecodeSettings(content);
+    if (path.filename() == settingsFileName) DecodeSettings(content);
   }
 }
 
-/// Behind the game's back. Pictures, models and ever more towns would hide whether its own memory levels off.
+/// Pictures, models and ever more towns would hide whether the game's own memory levels off.
 void Monkey::TidyFiles() {
-  const MetaSave* current = world().saveSystem->currentMetaSave;
-  int towns = 0;
-  std::erase_if(machine.files.contents, [&](const auto& file) {
-    if (file.first.extension() == SaveSystem::binaryExtension) {
-      return ++towns > keptTownCount && !(current && file.first.filename() == current->fileName);
-    }
+  SaveSystem& saves = *world().saveSystem;
+  for (int i = saves.GetMetaSaveCount() - 1; i >= keptTownCount; --i) {
+    MetaSave& town = saves.GetMetaSave(i);
+    bool wasCurrent = false;
+    if (town.existsOnDisk && &town != saves.currentMetaSave) saves.DeleteMetaSaveFromDisk(town, wasCurrent);
+  }
+  std::erase_if(machine.files.contents, [](const auto& file) {
     return std::ranges::count(std::array{".png", ".jpg", ".obj", ".mtl"}, file.first.extension()) > 0;
   });
 }

@@ -42,6 +42,7 @@ class Monkey {
 
   // The game's life and the checks (Monkey.cpp).
   void Start();
+  void ScrambleSettings();
   void Step();
   void Wait(double seconds);
   void WaitUntil(FunctionRef<bool()> reached, std::string_view otherwise);

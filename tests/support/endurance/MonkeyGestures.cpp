@@ -32,11 +32,13 @@ std::vector<const SceneObject*> Controls(const UiMaster& ui) {
 
 void Monkey::MakeGesture() {
   static constexpr std::pair<Gesture, int> weights[] = {
-      {&Monkey::ClickTown, 50}, {&Monkey::PressControl, 30}, {&Monkey::Browse, 6},  {&Monkey::Drag, 8},         {&Monkey::TurnWheel, 12},
-      {&Monkey::Pinch, 3},      {&Monkey::PressKey, 20},      {&Monkey::Type, 3},         {&Monkey::PressGamepad, 25},
-      {&Monkey::PushStick, 8},  {&Monkey::BuildByGamepad, 6}, {&Monkey::Rewind, 10},       {&Monkey::StrayEvent, 8},
-      {&Monkey::Resize, 2},     {&Monkey::FillClipboard, 3},  {&Monkey::UpsetStorage, 3}, {&Monkey::ChangeSpeed, 3},
-      {&Monkey::Pause, 8},      {&Monkey::BuildAWhile, 10},
+      {&Monkey::ClickTown, 50},   {&Monkey::PressControl, 30},  {&Monkey::Browse, 6},
+      {&Monkey::Drag, 8},         {&Monkey::TurnWheel, 12},     {&Monkey::Pinch, 3},
+      {&Monkey::PressKey, 20},    {&Monkey::Type, 3},           {&Monkey::PressGamepad, 25},
+      {&Monkey::PushStick, 8},    {&Monkey::BuildByGamepad, 6}, {&Monkey::Rewind, 10},
+      {&Monkey::StrayEvent, 8},   {&Monkey::Resize, 2},         {&Monkey::FillClipboard, 3},
+      {&Monkey::UpsetStorage, 3}, {&Monkey::ChangeSpeed, 3},    {&Monkey::Pause, 8},
+      {&Monkey::BuildAWhile, 10},
   };
   int total = 0;
   for (const auto& entry : weights) total += entry.second;

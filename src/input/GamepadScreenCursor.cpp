@@ -38,6 +38,8 @@ void MoveTo(RectTransform& rect, float2 screenPoint) { rect.object().SetPosition
 void GamepadScreenCursor::OnSetup(UiMaster& uiMaster) {
   master = &uiMaster;
   master->SubscribeToMenuState([this](MenuState old, MenuState word) { OnMenuStateChange(old, word); });
+  // A cursor left outside a field that has shrunk would pan the camera by the whole way back.
+  field->onResized.Add([this] { MoveTo(*cursor, KeepInField(position())); });
   PopWith(visibleState, *cursor, *cursor);
   PopWith(arrowState, *arrow, *arrowScale);
   for (UpdateState* state : {&visibleState, &openState, &arrowState}) UiMaster::AddState(*state);

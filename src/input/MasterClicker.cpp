@@ -19,6 +19,7 @@ constexpr float degreesAcrossScreen = 130;
 constexpr float zoomPerNotch = 0.1f;
 
 bool IsMouse(const PointerEvent& event) { return event.pointerId < 0; }
+bool IsDown(const Touch& touch) { return touch.phase != TouchPhase::Ended && touch.phase != TouchPhase::Canceled; }
 
 }  // namespace
 
@@ -37,6 +38,7 @@ void MasterClicker::OnDisable() {
 void MasterClicker::OnFrame() {
   const RawInput& input = runtime().host.input;
   pointerPosition = input.mousePosition;
+  if (pointerPressed || std::ranges::any_of(input.touches, IsDown)) lastHeldTime = Time::unscaledTime();
   if (bobbing) FollowLongPress();
   if (hovered && input.wheel.y != 0) master->orbitalCamera->ScrollZoom(input.wheel.y * zoomPerNotch);
 }
@@ -64,14 +66,11 @@ void MasterClicker::OnLateFrame() {
 void MasterClicker::BeginPress() {
   pointerPressUsed = false;
   pointerPressTime = Time::unscaledTime();
-  pointerPressFrame = Time::frameCount();
   if (hover().voxel) StartBob();
 }
 
-bool MasterClicker::PressWasShort() const {
-  // One slow frame must not turn a click into a removal. A finger's release takes one frame more to arrive.
-  return Time::unscaledTime() <= pointerPressTime + removeVoxelThreshold || Time::frameCount() <= pointerPressFrame + 2;
-}
+// A release is seen late after a slow frame, which must not turn a click into a removal.
+bool MasterClicker::PressWasShort() const { return lastHeldTime <= pointerPressTime + removeVoxelThreshold; }
 
 void MasterClicker::TouchDown(float2 position) {
   hover().SetHover(position, maker().actionId);
@@ -143,7 +142,10 @@ void MasterClicker::OnDrag(PointerEvent& event) {
 }
 
 void MasterClicker::OnEndDrag(PointerEvent& event) {
-  if (IsMouse(event) && std::exchange(dragging, false)) Flick(Time::time());
+  if (!IsMouse(event)) return;
+  // A second button may still be down, and letting that go is no click either.
+  pointerPressUsed = true;
+  if (std::exchange(dragging, false)) Flick(Time::time());
 }
 
 }  // namespace Isleforge::Ui

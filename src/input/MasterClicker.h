@@ -42,7 +42,7 @@ class MasterClicker : public Clicker {
 
   bool dragging = false;
   bool pointerPressed = false;
-  bool pointerPressUsed = false;  ///< By a colour pick, so that its release does nothing.
+  bool pointerPressUsed = false;  ///< By a colour pick or a drag, so that its release does nothing.
   double pointerPressTime = 0;
   float2 pointerPosition{0};
 
@@ -51,8 +51,8 @@ class MasterClicker : public Clicker {
   bool PressWasShort() const;
   void FollowLongPress();
 
-  int pointerPressFrame = 0;
-  int touchFrame = -1;  ///< The last in which a finger was down.
+  double lastHeldTime = 0;  ///< Of the last frame that saw a button or a finger down.
+  int touchFrame = -1;      ///< The last in which a finger was down.
 };
 
 }  // namespace Isleforge::Ui

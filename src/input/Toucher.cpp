@@ -3,6 +3,7 @@
 #include "engine/canvas/EventSystem.h"
 #include "engine/core/Time.h"
 #include "engine/host/Host.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Runtime.h"
 #include "input/MasterClicker.h"
 #include "input/OrbitalCamera.h"
@@ -54,6 +55,10 @@ std::optional<float2> Toucher::Tracker::FlickSpeed() const {
   const float2 way = lastData.smoothPos - from->smoothPos;
   if (SqrLength(way) < stillness || from->time == lastData.time) return std::nullopt;
   return way / static_cast<float>(lastData.time - from->time);
+}
+
+void Toucher::DrawPoint(float2 center, float size) const {
+  runtime().Service<Renderer>().screenSketch.Fill({center - size / 2, center + size / 2}, Color(1));
 }
 
 void Toucher::OnStart(UiMaster& uiMaster) {

@@ -49,6 +49,9 @@ class Toucher : public Component, public UiMaster::IUiSetup {
   /// Degrees for a pixel.
   static constexpr float rotationMultiplier = 0.15f;
 
+  /// For debugging: a white square on the screen, in this frame only.
+  void DrawPoint(float2 center, float size) const;
+
   void OnStart(UiMaster& master) override;
   void OnSetup(UiMaster& master) override;
   void OnLateFrame() override;

@@ -1,7 +1,9 @@
 #include "input/CommandFeedbacker.h"
 #include "input/GamepadScreenCursor.h"
+#include "input/GamepadStepper.h"
 #include "input/RapidButton.h"
 #include "input/Table.h"
+#include "ui/widgets/BaseButton.h"
 
 namespace Isleforge {
 namespace {
@@ -51,6 +53,43 @@ TEST_F(Keys, DigitsChooseTheColourAndTheLowestWins) {
   hands.Tap(Key::Digit3);
   hands.Click(Top());
   EXPECT_EQ(editor.graph.FindVoxel(tower, towerSize)->type, VoxelType::Blue);
+}
+
+TEST_F(Keys, EscapeBacksOutOneScreenAtATimeInEitherMode) {
+  for (const MenuState mode : {MenuState::MouseAndTouch, MenuState::Gamepad}) {
+    if (mode == MenuState::Gamepad) hands.Tap(GamepadButton::LeftStick);
+    hands.Tap(Key::Escape);
+    game.Wait(1);
+    FindUi({"Side", "Settings"}).Get<BaseButton>()->Click();
+    for (const MenuState menu : {MenuState::Settings, MenuState::SideMenu, MenuState::Nothing}) {
+      game.Wait(1);
+      EXPECT_EQ(ui.menuState, mode | menu);
+      if (menu != MenuState::Nothing) hands.Tap(Key::Escape);
+    }
+  }
+}
+
+TEST(GamepadStepper, StepsAtOnceThenQuickensAlongOneAxis) {
+  TestGame game;
+  Hands hands(game);
+  const GamepadStepper& stepper = game.world.object().AddChild("Stepper").Add<GamepadStepper>();
+  hands.Set(GamepadAxis::LeftY, 1);
+  EXPECT_EQ(stepper.step, int2(0, 1));
+  hands.Set(GamepadAxis::LeftX, 0.2f);
+  game.Wait(1.25);
+  EXPECT_EQ(stepper.count, 4) << "after a half, a third, a third";
+  EXPECT_EQ(stepper.mode, GamepadStepper::Mode::vertical);
+  hands.Set(GamepadAxis::LeftX, 1);
+  EXPECT_EQ(stepper.mode, GamepadStepper::Mode::free);
+  hands.Unplug();
+  EXPECT_EQ(stepper.count, 0);
+}
+
+TEST_F(Cursor, StaysOnAScreenThatShrinks) {
+  StartAt({1200, 360});
+  game.host.Resize({640, 720});
+  game.Frames(2);
+  EXPECT_LT(cursor.position().x, 640);
 }
 
 TEST_F(Cursor, HoldingAddLaysARowAsItSweeps) {

@@ -58,8 +58,11 @@ TEST_F(Mouse, ThePressDecidesByItsButtonAndLength) {
 }
 
 TEST_F(Mouse, ASlowFrameDoesNotTurnAClickIntoARemoval) {
+  hands.MoveTo(Top());
+  hands.Set(MouseButton::Left, true);
+  game.Wait(0.1);
   game.machine.clock.frameStep = 0.4;
-  hands.Click(Top());
+  hands.Set(MouseButton::Left, false);
   EXPECT_EQ(VoxelCount(), towerSize + 1);
 }
 
@@ -97,6 +100,15 @@ TEST_F(Mouse, ADragFlicksOnlyIfItEndsInMotion) {
     game.Wait(rest);
     hands.Set(MouseButton::Left, false);
     EXPECT_EQ(camera.rotationSpeedY > 0.5f, rest == 0);
+  }
+  EXPECT_EQ(VoxelCount(), towerSize);
+}
+
+TEST_F(Mouse, ADragWithTwoButtonsEndsWithoutAClick) {
+  hands.MoveTo(Top() - float2(20, 0));
+  for (const bool down : {true, false}) {
+    for (const MouseButton button : {MouseButton::Left, MouseButton::Right}) hands.Set(button, down);
+    hands.SlideTo(Top());
   }
   EXPECT_EQ(VoxelCount(), towerSize);
 }

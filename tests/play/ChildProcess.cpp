@@ -63,6 +63,15 @@ void ChildProcess::Terminate() {
   if (running()) kill(process, SIGTERM);
 }
 
+void ChildProcess::WhileStopped(Engine::FunctionRef<void()> work) {
+  if (!running()) return work();
+  kill(process, SIGSTOP);
+  siginfo_t ignored;
+  waitid(P_PID, process, &ignored, WSTOPPED | WEXITED | WNOWAIT);
+  work();
+  kill(process, SIGCONT);
+}
+
 int ChildProcess::Wait() {
   return Eventually([this] { return !running(); }) && WIFEXITED(*status) ? WEXITSTATUS(*status) : -1;
 }

@@ -27,6 +27,8 @@ class ChildProcess {
   bool running();
   /// Sends SIGTERM.
   void Terminate();
+  /// Holds it still while `work` runs.
+  void WhileStopped(Engine::FunctionRef<void()> work);
   /// The exit code, or -1 if it died of a signal or will not end.
   int Wait();
 

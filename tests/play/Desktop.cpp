@@ -4,7 +4,6 @@
 #include <arpa/inet.h>
 
 #include <chrono>
-#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -97,13 +96,29 @@ std::string Desktop::Do(const std::string& arguments) {
   throw std::runtime_error(fmt::format("xdotool {} failed: {}", arguments, ReadSoFar(output)));
 }
 
+void Desktop::DoAtOnce(const std::string& arguments) {
+  game->WhileStopped([&] { Do(arguments); });
+}
+
 void Desktop::MoveTo(float2 point) {
   Do(fmt::format("mousemove {} {}", FloorToInt(point.x), size.y - 1 - FloorToInt(point.y)));
 }
 
 void Desktop::Click(float2 point, int button) {
   MoveTo(point);
-  Do(fmt::format("mousedown {0} mouseup {0}", button));
+  DoAtOnce(fmt::format("mousedown {0} mouseup {0}", button));
+}
+
+void Desktop::LongPress(float2 point) {
+  MoveTo(point);
+  // The game takes one change of a button a frame, and a press that is still queued does not age.
+  WaitFrames(6);
+  Do("mousedown 1");
+  // The frame in hand began before the press; the next one sees it. One that begins after the wait must see it too.
+  WaitFrames(2);
+  WaitFrames(0, 0.3);
+  WaitFrames(2);
+  Do("mouseup 1");
 }
 
 void Desktop::Drag(float2 from, float2 to, int button) {
@@ -123,26 +138,27 @@ void Desktop::Resize(int2 newSize) {
   WaitFrames(6);
 }
 
-Image Desktop::Screenshot() const {
-  const std::string screen = ReadSoFar(home.path / "Xvfb_screen0");
+Image Desktop::Screenshot() const { return ReadRows(0, size.y); }
+
+Image Desktop::ReadRows(int first, int count) const {
+  std::ifstream screen(home.path / "Xvfb_screen0", std::ios::binary);
+  screen.exceptions(std::ios::failbit);
   XWDFileHeader header;
-  std::memcpy(&header, screen.data(), sizeof header);
+  screen.read(reinterpret_cast<char*>(&header), sizeof header);
   const size_t firstPixel = ntohl(header.header_size) + ntohl(header.ncolors) * sizeof(XWDColor);
-  Image picture(size.x, size.y);
-  for (int y = 0; y < size.y; ++y) {
-    const auto* bgr = reinterpret_cast<const uint8_t*>(&screen.at(firstPixel + y * ntohl(header.bytes_per_line)));
-    for (int x = 0; x < size.x; ++x, bgr += 4) picture.at(x, size.y - 1 - y) = {bgr[2], bgr[1], bgr[0], 255};
+  Image picture(size.x, count);
+  for (int y = 0; y < count; ++y) {
+    screen.seekg(static_cast<std::streamoff>(firstPixel + (first + y) * ntohl(header.bytes_per_line)));
+    screen.read(reinterpret_cast<char*>(&picture.at(0, count - 1 - y)), size.x * sizeof(Image::Pixel));
   }
+  for (Image::Pixel& pixel : picture.pixels) pixel = {pixel[2], pixel[1], pixel[0], 255};
   return picture;
 }
 
 void Desktop::WaitFrames(int count, double seconds) {
   const auto due = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
   // A frame reaches the screen in several bands, so only one row is watched.
-  const auto middleRow = [this] {
-    const Image picture = Screenshot();
-    return std::vector(&picture.at(0, size.y / 2), &picture.at(0, size.y / 2 + 1));
-  };
+  const auto middleRow = [this] { return ReadRows(size.y / 2, 1).pixels; };
   auto last = middleRow();
   Await("new frames", [&] {
     const auto now = middleRow();

@@ -20,9 +20,13 @@ class Desktop {
 
   /// Runs xdotool, with arguments parted by blanks, and gives what it printed.
   std::string Do(const std::string& arguments);
+  /// The same while the game is held still: however the machine stalls, every press in it is as short as can be.
+  void DoAtOnce(const std::string& arguments);
   void MoveTo(float2 point);
   /// The buttons are X's: 1 left, 2 middle, 3 right, 4 and 5 the wheel.
   void Click(float2 point, int button = 1);
+  /// With the left button, for a little longer than a click can last, as the game's own frames measure it.
+  void LongPress(float2 point);
   /// Ends at rest, so that nothing is flung.
   void Drag(float2 from, float2 to, int button);
   void Resize(int2 newSize);
@@ -40,6 +44,8 @@ class Desktop {
   void StartServer();
   void StartGame(const SaveData& town);
   void Await(const std::string& what, FunctionRef<bool()> reached);
+  /// Those rows of the window, counted from its top.
+  Image ReadRows(int first, int count) const;
   std::filesystem::path StoredFile(const char* name) const;
 
   ScratchFolder home;

@@ -98,16 +98,10 @@ TEST_F(RealWindow, ARightClickAndALongPressRemove) {
   Desktop desktop(town);
   const float2 lowerTop = OnScreen(At(tower, towerTop - 0.2f));
   desktop.Click(Top(), right);
-  desktop.MoveTo(lowerTop);
-  // The game takes one change of a button a frame, and a press that is still queued does not age.
-  desktop.WaitFrames(6);
   // On a stalling machine the press may last into a colour pick, which changes nothing: press again.
-  bool gone = false;
-  for (int attempt = 0; attempt < 8 && !gone; ++attempt) {
-    desktop.Do("mousedown 1");
-    desktop.WaitFrames(5, 0.5);
-    desktop.Do("mouseup 1");
-    gone = Eventually([&] { return FindTower(desktop.Screenshot()).width() < 20; }, 15);
+  for (int attempt = 0; attempt < 20 && FindTower(desktop.Screenshot()).width() >= 20; ++attempt) {
+    desktop.LongPress(lowerTop);
+    desktop.WaitFrames(30, 2);
   }
   QuitAndLoad(desktop);
   EXPECT_FALSE(editor.graph.CheckVoxel(tower, towerTop - 1));
@@ -155,7 +149,7 @@ TEST_F(RealWindow, KeysChooseColoursAndUndo) {
   desktop.Do("key 3");
   desktop.Click(Top());
   desktop.Click(OnScreen(At(pond, 0.1f) + Axis::forward * 0.25f));
-  desktop.Do("keydown ctrl keydown z keyup z keyup ctrl");
+  desktop.DoAtOnce("keydown ctrl keydown z keyup z keyup ctrl");
   QuitAndLoad(desktop);
   ASSERT_EQ(Gained(), 1);
   EXPECT_EQ(editor.graph.FindVoxel(tower, towerTop + 1)->type, VoxelType::Blue);

@@ -70,7 +70,7 @@ void ControlBinding::LoadDefaultControls() {
   SetRowButtons();
 }
 
-void ControlBinding::OnControllerSelected(ControllerTypeGroup group) {
+void ControlBinding::SetSelectedController(ControllerTypeGroup group) {
   if (std::exchange(selectedControllerGroupType, group) != group) StopListening();
 }
 
@@ -125,14 +125,14 @@ void ControlBinding::OnInputFieldClicked(int index, int actionElementMapToReplac
   if (buttonMapState || index < 0 || index >= std::ssize(bindingRows)) return;
   if (editsGamepad() && master->player->gamepadCount() == 0) return;
   buttonMapState = true;
-  replacedId = actionElementMapToReplaceId;
+  replaceTargetMapping = actionElementMapToReplaceId;
   master->player->SetMapsEnabled(false, uiCategory);
   SetStatusText("Controls/Listening");
 
   const BindingRow& row = *bindingRows[index];
   Localizer::Of(row.buttonText->object()).SetTerm("?");
   const auto listen = [&](Remapper& remapper, ControllerType controller) {
-    remapper.Start(mapping(), {row.action->id, controller, row.actionRange, replacedId});
+    remapper.Start(mapping(), {row.action->id, controller, row.actionRange, replaceTargetMapping});
   };
   listen(inputMapperJoystickKeyboard, editsGamepad() ? ControllerType::Gamepad : ControllerType::Keyboard);
   if (editsGamepad()) return;
@@ -150,7 +150,7 @@ bool ControlBinding::OnIsElementAllowed(const Control& control) {
 void ControlBinding::OnInputMapped() {
   // A key that a mouse button replaces, or the reverse, is in the other map.
   for (const ControllerType controller : controllerTypes)
-    master->player->Map(controller, reboundCategory).Delete(replacedId);
+    master->player->Map(controller, reboundCategory).Delete(replaceTargetMapping);
   StopListening();
   SetRowButtons();
 }

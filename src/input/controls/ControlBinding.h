@@ -26,7 +26,7 @@ class ControlBinding : public ControlsPanel {
   void Confirm();
   void LoadDefaultControls();
   /// Follow it with `SetRowButtons` to show that group.
-  void OnControllerSelected(ControllerTypeGroup group);
+  void OnControllerSelected(ControllerTypeGroup group) { SetSelectedController(group); }
   void SetRowButtons();
   void SetStatusText(std::string_view term);
   void OnInputFieldClicked(int index, int actionElementMapToReplaceId);
@@ -47,6 +47,7 @@ class ControlBinding : public ControlsPanel {
  private:
   InputMapping& mapping() const;
   bool editsGamepad() const { return selectedControllerGroupType == ControllerTypeGroup::Joystick; }
+  void SetSelectedController(ControllerTypeGroup group);
   void SetupMenu();
   void SetRow(const InputAction& action, AxisRange range, RowVisibilityCategory visibility);
   void FillRows();
@@ -58,7 +59,7 @@ class ControlBinding : public ControlsPanel {
 
   Remapper inputMapperJoystickKeyboard;
   Remapper inputMapperMouse;
-  int replacedId = -1;
+  int replaceTargetMapping = -1;  ///< The id of the binding whose place is being listened for.
 };
 
 }  // namespace Isleforge::Ui

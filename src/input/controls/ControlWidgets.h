@@ -4,7 +4,7 @@
 #include <span>
 #include <string>
 
-#include "engine/input/ControllerMap.h"
+#include "engine/input/InputMapping.h"
 #include "ui/UiMaster.h"
 
 namespace Engine {
@@ -14,7 +14,7 @@ class Text;
 namespace Isleforge::Ui {
 
 /// The category of the actions that can be rebound, and the one that rests while a screen listens.
-inline constexpr std::string_view reboundCategory = "Default";
+inline constexpr std::string_view reboundCategory = InputMapping::reboundCategory;
 inline constexpr std::string_view uiCategory = "UI";
 
 /// Shows the name that players know the control by; nothing for null.

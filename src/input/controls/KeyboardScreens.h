@@ -61,7 +61,8 @@ class KeyboardControlsMenu : public KeyboardScreen {
   void Confirm();
   void LoadDefaultControls();
   bool AreAllActionsMapped() const { return true; }
-  void OnControllerSelected(ControlBinding::ControllerTypeGroup group) { selectedControllerGroupType = group; }
+  void OnControllerSelected(ControlBinding::ControllerTypeGroup group) { SetSelectedController(group); }
+  void SetSelectedController(ControlBinding::ControllerTypeGroup group) { selectedControllerGroupType = group; }
 
   void OnSetup(UiMaster& master) override;
   void OnEnable() override;

@@ -8,7 +8,6 @@
 #include "modules/builder/ModuleBuilder.h"
 #include "modules/solver/WaveFunctionCollapse.h"
 #include "utility/Bitwise.h"
-#include "world/Pending.h"
 #include "world/WorldMaster.h"
 #include "world/grid/GridGenerator.h"
 
@@ -159,7 +158,7 @@ void Graph::WithdrawVoxel(Corner& corner, int height) {
 }
 
 void Graph::RemoveEmptyCells(Square& square) {
-  [[maybe_unused]] uint8_t sideMask = 1 << Qube::faceBelow;
+  uint8_t sideMask = 1 << Qube::faceBelow;
   for (int k = 0; k < 4; ++k) Bitwise::SetBit(sideMask, k, square.GetRelation(k).square != nullptr);
 
   while (!square.qubes.empty() && HoldsNoVoxel(*square.qubes.back())) {

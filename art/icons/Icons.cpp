@@ -31,6 +31,7 @@ void DrawSigns(IconSet& icons) {
   icons["undo"] =
       Line(Points{{4, 9}} + Arc({14.5f, 14.5f}, 5.5f, -90, 90) + Points{{9, 20}}) + Line({{9, 4}, {4, 9}, {9, 14}});
   icons["redo"] = Mirrored(icons["undo"]);
+  icons["clock"] = Ring({12, 12}, 9) + Line({{12, 7}, {12, 12}, {15.5f, 14}});
   icons["reset"] = Line(Arc({12, 12}, 8, -150, 160)) + Line({{4, 3.5f}, {4.6f, 8.6f}, {9.6f, 8}});
   icons["saving"] = Around(Line(Arc({12, 12}, 8, -165, -35)) + Line({{19.6f, 3.6f}, {19, 8}, {14.6f, 7.6f}}), 2);
   icons["dot"] = Disc({12, 12}, 10);

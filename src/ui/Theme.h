@@ -16,7 +16,7 @@ inline constexpr Color warning = Rgb(0xC4593F);
 inline constexpr Color haze = Rgb(0x27414F, 0.55f);  ///< Over the town, behind a menu.
 inline constexpr Color night = Rgb(0x172833);        ///< Behind the loading screen and the credits.
 
-inline constexpr float rowHeight = 44;
+inline constexpr float rowHeight = 40;
 inline constexpr float discSize = 48;  ///< Of a round button over the town.
 inline constexpr float iconSize = 26;
 inline constexpr float gap = 6;

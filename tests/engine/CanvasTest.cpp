@@ -179,6 +179,21 @@ TEST_F(CanvasTest, TextWrapsAtBlanksAndShrinksToFit) {
   EXPECT_FALSE(text.mesh().vertices.empty());
 }
 
+TEST_F(CanvasTest, TextIsKerned) {
+  Text& text = AddText(screen, "", {.size = 100});
+  const auto width = [&](const std::string& letters) {
+    text.SetText(letters);
+    return text.contentSize().x;
+  };
+  const auto kerning = [&](const std::string& a, const std::string& b) { return width(a + b) - width(a) - width(b); };
+  for (const auto& [a, b] : {std::pair{"T", "o"}, {"A", "V"}, {"Г", "о"}}) {
+    EXPECT_LT(kerning(a, b), -2) << a << b;
+    EXPECT_GT(kerning(a, b), -25) << a << b;
+  }
+  EXPECT_NEAR(kerning("H", "H"), 0, 0.01f);
+  EXPECT_EQ(width("T\no"), std::max(width("T"), width("o")));
+}
+
 TEST_F(CanvasTest, GlyphsLandOnWholePixelsAtAnyScale) {
   Text& text = AddText(screen.AddChild("odd").Fill(3.3f), "Причал", Theme::centered);
   for (const float scale : {1.f, 1.37f, 3.f}) {

@@ -1,5 +1,6 @@
 #include "app/ui/MenuPage.h"
 #include "app/ui/UiSetup.h"
+#include "engine/input/InputPlayer.h"
 #include "engine/locale/Localizer.h"
 #include "input/controls/ControlBinding.h"
 
@@ -20,7 +21,7 @@ BindingRow& AddBindingRow(RectTransform& column) {
   row.actionText = &AddText(rect, "");
   row.actionText->rectTransform().SetAnchorMax({labelShare, 1}).SetOffsets({12, 0}, {-Theme::gap, 0});
 
-  RectTransform& cap = rect.AddChild("Cap").SetAnchorMin({labelShare, 0}).SetOffsets(float2(0, 5), float2(-5));
+  RectTransform& cap = rect.AddChild("Cap").SetAnchorMin({labelShare, 0}).SetOffsets(float2(0, 3), float2(-3));
   MakeRounded(cap, Color(float3(Theme::ink), 0.1f), Theme::buttonRadius - 3);
   row.buttonText = &AddText(cap, "", {.size = 15, .alignment = Anchor::center, .minSize = 9});
   row.buttonText->rectTransform().Fill(Theme::gap, 0, Theme::gap, 0);
@@ -70,8 +71,8 @@ Text& AddStatus(RectTransform& panel) {
 void AddBindingScreen(UiScene& scene) {
   const MenuPage page = AddMenuPage(scene.menus, "Binding Screen", "Controls/Title", pageWidth, statusHeight);
   ControlBinding& screen = page.root.object().Add<ControlBinding>();
-  AddMenuButton(*scene.controlSettings, "Controls", "gamepad", "Controls/Title", [&screen] {
-    screen.OnControllerSelected(Group::Joystick);
+  AddPageButton(*scene.controlSettings, "Controls", "gamepad", "Controls/Title", [&screen, &master = scene.master] {
+    screen.OnControllerSelected(master.player->gamepadCount() > 0 ? Group::Joystick : Group::KeyboardAndMouse);
     screen.Open();
   });
 

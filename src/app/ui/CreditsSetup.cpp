@@ -15,7 +15,7 @@ void AddSpace(RectTransform& column, float height) { AddRow(column, "Space", hei
 void AddTitle(RectTransform& column) {
   RectTransform& frame = AddRow(column, "Title", logoHeight);
   frame.object().Add<ShrinkToFit>();
-  PaintLogo(AddLogo(frame));
+  AddPaintedLogo(frame);
   AddLabel(AddRow(column, "Tagline"), "Credits/Tagline", Theme::centered, asideColor);
 }
 
@@ -50,10 +50,7 @@ void AddCredits(UiScene& scene) {
   AddLabel(AddRow(view.column, "Farewell"), "Credits/Farewell", Theme::centered, asideColor);
   AddSpace(view.column, 80);
 
-  AddRoundButton(root, "Back", "back", [&menu] { menu.Close(); })
-      .rectTransform()
-      .SetAnchors(Anchor::topLeft, Anchor::topLeft)
-      .SetAnchoredPosition(float2(1, -1) * (Theme::margin + Theme::discSize / 2));
+  AddBackButton(root, [&menu] { menu.Close(); });
 }
 
 }  // namespace Isleforge

@@ -120,7 +120,7 @@ void AddKeyboardScreen(UiScene& scene) {
   GenericControlsMenu& menu = page.root.object().Add<GenericControlsMenu>();
   auto& screen = page.root.object().Add<KeyboardAndMouseControlRemap>();
   screen.controlsMenu = &menu;
-  AddMenuButton(*scene.controlSettings, "Keyboard", "keyboard", "Controls/Keyboard", [&menu] { menu.Open(); });
+  AddPageButton(*scene.controlSettings, "Keyboard", "keyboard", "Controls/Keyboard", [&menu] { menu.Open(); });
 
   Text& hint = AddLabel(AddRow(page.column, "Hint", 30), "", Theme::centered, Theme::faintInk);
   screen.darkenState.SubscribeToTarget([&hint](float listening) {

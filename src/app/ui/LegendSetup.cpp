@@ -137,6 +137,7 @@ void AddLegend(UiScene& scene) {
   AddFaceButton(picture, drawing, {-1, 0}, "X", Rgb(0x7FA8D6));
   AddFaceButton(picture, drawing, {0, 1}, "Y", Rgb(0xE9C46F));
   AddCallouts({picture, drawing});
+  AddBackButton(root, [&legend] { legend.Close(); });
 }
 
 }  // namespace Isleforge

@@ -1,6 +1,7 @@
 #include "app/ui/Logo.h"
 
 #include "app/ui/Widgets.h"
+#include "ui/overlays/LoadingUi.h"
 
 namespace Isleforge {
 namespace {
@@ -13,9 +14,9 @@ struct House {
 };
 
 constexpr House houses[] = {
-    {"Q", 106, "roof-spire", 0xC94A36}, {"u", 68, "roof-hip", 0xDC8A2E},   {"a", 82, "roof-gable", 0xDDBB45},
-    {"y", 66, "roof-steep", 0x7FA648},  {"s", 90, "roof-gable", 0x3D9C84}, {"m", 68, "roof-hip", 0x3F8DB8},
-    {"i", 100, "roof-dome", 0x6A74BD},  {"t", 74, "roof-gable", 0xA968A8}, {"h", 88, "roof-steep", 0xD2667C},
+    {"Q", 106, "roof-spire", 0xD87E6D}, {"u", 68, "roof-hip", 0xE5AB68},   {"a", 82, "roof-gable", 0xE6CD78},
+    {"y", 66, "roof-steep", 0xA4BE7A},  {"s", 90, "roof-gable", 0x76B7A4}, {"m", 68, "roof-hip", 0x77ADC8},
+    {"i", 100, "roof-dome", 0x969BCC},  {"t", 74, "roof-gable", 0xC293BD}, {"h", 88, "roof-steep", 0xDE929E},
 };
 
 constexpr float houseWidth = 62;
@@ -27,17 +28,29 @@ constexpr Color roofColors[] = {Rgb(0xC27A5E), Rgb(0x9E5F52)};
 constexpr Color windowColor = Rgb(0xFFE6A8);
 constexpr Color quayColor = Rgb(0x8C8D88);
 constexpr Color waveColor = Rgb(0x4E8794);
-/// Laid over the walls, it makes any colour a dusty one.
-constexpr Color limewash{float3(Theme::paper), 0.3f};
-
 constexpr float tallHouse = 84;
+
+/// The loading screen lights a wall by switching its red, green and blue on and off. This shows each of those eight
+/// harsh colours as one of the town's paints: from a house at dusk, with none on, to a whitewashed one.
+class Limewash : public Component, public IMeshEffect {
+ public:
+  void ModifyMesh(UiMesh& mesh) override {
+    constexpr Color paints[2][2][2] = {{{Rgb(0x4F6B7C), Rgb(0x7FA8D6)}, {Rgb(0xA4BE7A), Rgb(0x76B7A4)}},
+                                       {{Rgb(0xE08570), Rgb(0xC293BD)}, {Rgb(0xE9C971), Rgb(0xF3E9D2)}}};
+    for (UiVertex& vertex : mesh.vertices) {
+      const float3 on = (float3(vertex.color) - LoadingUi::dark) / (LoadingUi::lit - LoadingUi::dark);
+      const auto byBlue = [&](int red, int green) { return Lerp(paints[red][green][0], paints[red][green][1], on.b); };
+      const auto byGreen = [&](int red) { return Lerp(byBlue(red, 0), byBlue(red, 1), on.g); };
+      vertex.color = Lerp(byGreen(0), byGreen(1), on.r);
+    }
+  }
+};
 
 void AddHouse(RectTransform& logo, const House& house) {
   const bool even = logo.object().childCount() % 2 == 0;
   RectTransform& wall = logo.AddChild(std::string(house.letter));
   wall.Pin(Anchor::bottom, {houseWidth, house.height}, {0, groundLevel});
-  wall.object().Add<Graphic>();
-  wall.AddChild("Limewash").object().Add<Graphic>().SetColor(limewash);
+  wall.object().Add<Graphic>().SetColor(Rgb(house.paint));
   AddText(wall, house.letter, {.size = 50, .alignment = Anchor::center}, Theme::night)
       .rectTransform()
       .Pin(Anchor::bottom, {houseWidth, 68}, {0, 1});
@@ -53,7 +66,7 @@ void AddHouse(RectTransform& logo, const House& house) {
 
 }  // namespace
 
-RectTransform& AddLogo(RectTransform& parent) {
+RectTransform& AddPaintedLogo(RectTransform& parent) {
   RectTransform& logo = parent.AddChild("Logo").Pin(Anchor::center, {rowWidth + 2 * (margin + lane), logoHeight});
   StackLayout& row = logo.object().Add<StackLayout>();
   row.direction = StackLayout::Direction::Right;
@@ -70,9 +83,10 @@ RectTransform& AddLogo(RectTransform& parent) {
   return logo;
 }
 
-void PaintLogo(RectTransform& logo) {
-  int child = 1;
-  for (const House& house : houses) logo.object().child(child++).Get<Graphic>()->SetColor(Rgb(house.paint));
+RectTransform& AddLoadingLogo(RectTransform& parent) {
+  RectTransform& logo = AddPaintedLogo(parent);
+  for (const House& house : houses) logo.object().FindByName(house.letter)->Add<Limewash>();
+  return logo;
 }
 
 }  // namespace Isleforge

@@ -38,6 +38,7 @@ MenuPage AddMenuPage(RectTransform& parent, std::string name, std::string_view t
       .SetAnchoredPosition({Theme::margin + Theme::rowHeight / 2, 0});
 
   const ScrollView view = AddScrollView(panel.AddChild("Body").Fill(0, footerHeight, 0, headerHeight));
+  view.column.object().Get<StackLayout>()->spacing = pageSpacing;
   HugContent(panel, view.content, width, headerHeight + footerHeight, Theme::margin);
 
   GenericMenuNavigator& navigator = root.object().Add<GenericMenuNavigator>();

@@ -5,6 +5,9 @@
 
 namespace Isleforge {
 
+/// Between the rows of a page.
+inline constexpr float pageSpacing = 4;
+
 /// A paper panel in the middle of the screen with a title, a way back and a column that scrolls when it must.
 struct MenuPage {
   RectTransform& root;  ///< Fills the screen; its canvas group and its navigator are in place.

@@ -35,7 +35,7 @@ LoadingUi& AddLoadingScreen(RectTransform& screen) {
   LoadingUi& loading = page.object().Add<LoadingUi>();
   loading.audioSource = AddTone(page.object(), "loading-tone");
   loading.audioJuiceSource = AddTone(page.object(), "loading-juice");
-  loading.logoContainer = &AddLogo(page);
+  loading.logoContainer = &AddLoadingLogo(page);
   return loading;
 }
 

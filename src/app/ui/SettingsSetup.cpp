@@ -49,6 +49,7 @@ void AddSoundRow(RectTransform& column) {
 void AddLanguageRow(RectTransform& column) {
   RectTransform& row = AddEntryRow(column, "Language");
   LanguageButtons& chooser = row.object().Add<LanguageButtons>();
+  row.object().Add<LocalizeRTLFlipper>();
   RectTransform& caption = row.AddChild("Caption");
   AddCaption(caption, "language", "Settings/Language");
 
@@ -87,11 +88,11 @@ void AddSettings(UiScene& scene) {
   AddToggle(page.column, "Fullscreen", "fullscreen", "Settings/Fullscreen", Function::Fullscreen);
   AddToggle(page.column, "VSync", "monitor", "Settings/VSync", Function::vSync);
   AddToggle(page.column, "AntiAliasing", "smooth", "Settings/AntiAliasing", Function::antiAliasing);
-  scene.displaySettings = &AddColumn(page.column, "Display Settings");
+  scene.displaySettings = &AddColumn(page.column, "Display Settings", pageSpacing);
   AddRule(page.column);
   AddToggle(page.column, "InvertX", "turn", "Settings/InvertX", Function::InvertRotationX);
   AddToggle(page.column, "InvertY", "tilt", "Settings/InvertY", Function::InvertRotationY);
-  scene.controlSettings = &AddColumn(page.column, "Control Settings");
+  scene.controlSettings = &AddColumn(page.column, "Control Settings", pageSpacing);
 }
 
 }  // namespace Isleforge

@@ -2,8 +2,10 @@
 #include "app/ui/UiSetup.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/input/InputPlayer.h"
+#include "input/InputModeManager.h"
 #include "ui/menus/SideMenu.h"
 #include "ui/menus/SideMenuNavigator.h"
+#include "ui/menus/ToggleButton.h"
 #include "ui/widgets/ButtonAudio.h"
 
 namespace Isleforge {
@@ -34,13 +36,46 @@ void AddTab(SideMenu& menu) {
   menu.sideButtonClose = &AddIcon(disc, "menu-tab");
 }
 
+/// Under the tab, while the menu is open.
+void AddFullscreenButton(UiMaster& master) {
+  SideMenu& menu = *master.sideMenu;
+  RectTransform& place = menu.trimAndIconContainer->AddChild("Under the Tab");
+  menu.openState.Subscribe(place.object().Add<CanvasGroup>());
+  RectTransform& forPointer = place.AddChild("For the Pointer");
+  master.inputModeManager->touchAndMouseState.Subscribe(forPointer.object().Add<CanvasGroup>());
+  BaseButton& disc = AddRoundButton(forPointer, "Full Screen", "fullscreen", {});
+  disc.rectTransform()
+      .SetAnchors(Anchor::topLeft, Anchor::topLeft)
+      .SetAnchoredPosition({Theme::discSize / 2 - tabReach, -tabReach - edgeGap - Theme::discSize / 2});
+  RectTransform& mark = disc.rectTransform().AddChild("Mark").Fill(5);
+  mark.object().SetSiblingIndex(0);
+  MakeRounded(mark, Theme::chosen, mark.size().x / 2);
+  AddTooltip(disc, "Settings/Fullscreen", Anchor::left, Anchor::right);
+
+  FullscreenButton& toggle = disc.object().Add<FullscreenButton>();
+  toggle.tick = &mark.object().Add<CanvasGroup>();
+  disc.onClick.Add([&toggle] { toggle.Button_Toggle0(); });
+}
+
+/// A band behind the selected entry, which travels with the arrow.
+void AddSelectionBand(RectTransform& content, SideMenuNavigator& navigator) {
+  RectTransform& band = AddRow(content, "Selection").SetAnchors(Anchor::topLeft, Anchor::topRight);
+  band.SetSizeDelta({-2 * Theme::margin, Theme::rowHeight}).object().SetSiblingIndex(0);
+  navigator.openState.Subscribe(MakeRounded(band, Theme::paperShade, Theme::buttonRadius));
+  navigator.targetArrowY.Subscribe([&band, &navigator](float y) {
+    band.object().SetLocalPosition({band.object().localPosition().x, y, 0});
+    if (navigator.selectedButton) band.SetHeight(navigator.selectedButton->rectTransform().size().y);
+  });
+}
+
 void AddNavigator(const ScrollView& view) {
   RectTransform& arrow = AddIcon(view.content, "pointer", 16).rectTransform();
-  arrow.SetAnchors(Anchor::topLeft, Anchor::topLeft).SetAnchoredPosition({13, 0});
+  arrow.SetAnchors(Anchor::topLeft, Anchor::topLeft).SetAnchoredPosition({9, 0});
   arrow.object().Add<CanvasGroup>();
   SideMenuNavigator& navigator = view.content.object().Add<SideMenuNavigator>();
   navigator.scrollRect = &view.scroll;
   navigator.selectorTransform = &arrow;
+  AddSelectionBand(view.content, navigator);
 }
 
 /// Returns the column of entries.
@@ -108,6 +143,7 @@ void AddSideMenu(UiScene& scene) {
   leaveRoomForTab();
 
   AddTab(menu);
+  AddFullscreenButton(scene.master);
   AddEntries(scene, AddSheet(menu));
 }
 

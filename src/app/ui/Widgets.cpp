@@ -5,12 +5,27 @@
 #include "engine/scene/Runtime.h"
 #include "ui/IconAtlas.h"
 #include "ui/widgets/ButtonAudio.h"
+#include "ui/widgets/Tooltip.h"
 
 namespace Isleforge {
 namespace {
 
 constexpr float captionInset = 10;
 constexpr float tickBoxSize = 26;
+
+/// Makes the rectangle an ink bubble that fits itself to the text in it.
+Text& MakeBubble(RectTransform& rect, float fontSize, float2 padding) {
+  constexpr float2 longestText{270, 200};
+  rect.SetSize(2.f * padding).object().Add<CanvasGroup>();
+  MakeRounded(rect, Theme::ink, padding.x, 1);
+  Text& text =
+      AddText(rect, "", {.size = fontSize, .alignment = Anchor::center, .wrap = true, .minSize = 11}, Theme::paper);
+  text.rectTransform().Pin(Anchor::center, longestText);
+  const auto fit = [&rect, &text, padding] { rect.SetSize(glm::ceil(text.contentSize()) + 2.f * padding); };
+  text.onChanged.Add(fit);
+  text.rectTransform().onResized.Add(fit);
+  return text;
+}
 
 }  // namespace
 
@@ -143,6 +158,28 @@ BaseButton& AddMenuButton(RectTransform& column, std::string name, std::string_v
   return button;
 }
 
+BaseButton& AddPageButton(RectTransform& column, std::string name, std::string_view icon, std::string_view term,
+                          Command command) {
+  BaseButton& button = AddMenuButton(column, std::move(name), icon, term, std::move(command));
+  AddIcon(button.rectTransform(), "right", 20, Theme::faintInk)
+      .rectTransform()
+      .Pin(Anchor::right, float2(20), {-captionInset - 3, 0});
+  return button;
+}
+
+void AddTooltip(BaseButton& button, std::string_view term, float2 anchor, float2 pivot) {
+  RectTransform& bubble = button.rectTransform().AddChild("Tooltip").Pin(anchor, float2(0), (anchor - pivot) * 6.f);
+  Localizer::Of(MakeBubble(bubble.SetPivot(pivot), 14, {12, 5}).object()).SetTerm(term);
+  button.object().Add<Tooltip>(*bubble.object().Get<CanvasGroup>());
+}
+
+void AddBackButton(RectTransform& screen, Command command) {
+  AddRoundButton(screen, "Back", "back", std::move(command))
+      .rectTransform()
+      .SetAnchors(Anchor::topLeft, Anchor::topLeft)
+      .SetAnchoredPosition(float2(1, -1) * (Theme::margin + Theme::discSize / 2));
+}
+
 ProgressBarButton& MakeHoldButton(BaseButton& button, float seconds, Command onFull) {
   RectTransform& bar = button.rectTransform().AddChild("Bar");
   bar.object().SetSiblingIndex(1);
@@ -194,6 +231,7 @@ InputField& AddInputField(RectTransform& parent, std::string name) {
   RectTransform& rect = parent.AddChild(std::move(name));
   MakeRounded(rect, Theme::paperShade, Theme::buttonRadius).raycastTarget = true;
   rect.object().Add<RectMask>();
+  rect.object().Add<DistanceFieldMask>();
   Text& label = AddText(rect, "", Theme::centered);
 
   RectTransform& line = label.rectTransform().Fill(Theme::gap, 0, Theme::gap, 0);
@@ -210,17 +248,11 @@ InputField& AddInputField(RectTransform& parent, std::string name) {
 }
 
 SimpleMessage& AddMessage(RectTransform& parent, std::string name, float2 anchor, float2 offset) {
-  constexpr float2 longestText{270, 200};
-  constexpr float2 padding{20, 12};
-  RectTransform& rect = parent.AddChild(std::move(name)).Pin(anchor, 2.f * padding, offset);
-  rect.object().Add<CanvasGroup>();
+  RectTransform& rect = parent.AddChild(std::move(name)).Pin(anchor, float2(0), offset);
+  Text& text = MakeBubble(rect, 16, {20, 12});
   SimpleMessage& message = rect.object().Add<SimpleMessage>();
-  message.backgrounds = {&MakeRounded(rect, Theme::ink, 20, 1)};
-  message.text =
-      &AddText(rect, "", {.size = 16, .alignment = Anchor::center, .wrap = true, .minSize = 11}, Theme::paper);
-  message.text->rectTransform().Pin(Anchor::center, longestText);
-  message.text->onChanged.Add(
-      [&rect, text = message.text, padding] { rect.SetSize(glm::ceil(text->contentSize()) + 2.f * padding); });
+  message.text = &text;
+  message.backgrounds = {rect.object().Get<CornerImage>()};
   return message;
 }
 

@@ -41,7 +41,7 @@ Text& AddLabel(RectTransform& parent, std::string_view term, const TextStyle& st
 // Arranging.
 
 /// As wide as the parent, and as high as its children, which it stacks from the top.
-RectTransform& AddColumn(RectTransform& parent, std::string name, float spacing = 2);
+RectTransform& AddColumn(RectTransform& parent, std::string name, float spacing = 0);
 /// A line of a column.
 RectTransform& AddRow(RectTransform& column, std::string name, float height = Theme::rowHeight);
 /// A line whose children share its width equally.
@@ -70,6 +70,15 @@ BaseButton& AddRoundButton(RectTransform& parent, std::string name, std::string_
 /// A row with an icon and a term, and a `NavigableButton`.
 BaseButton& AddMenuButton(RectTransform& column, std::string name, std::string_view icon, std::string_view term,
                           Command command, const Color& face = Color(0));
+/// A menu button that leads to another page, and says so with an arrow.
+BaseButton& AddPageButton(RectTransform& column, std::string name, std::string_view icon, std::string_view term,
+                          Command command);
+/// Names a button that shows only an icon, while the pointer is over it. The bubble hangs by its `pivot` from the
+/// `anchor` point of the button.
+void AddTooltip(BaseButton& button, std::string_view term, float2 anchor = Anchor::topRight,
+                float2 pivot = Anchor::bottomRight);
+/// A paper disc in the top left corner of a screen.
+void AddBackButton(RectTransform& screen, Command command);
 /// Makes a button one that must be held.
 ProgressBarButton& MakeHoldButton(BaseButton& button, float seconds, Command onFull);
 

@@ -3,6 +3,8 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_ADVANCES_H
+#include FT_TRUETYPE_TABLES_H
+#include FT_TRUETYPE_TAGS_H
 
 #include <utility>
 
@@ -18,12 +20,21 @@ constexpr int largestPixelSize = 256;
 /// FreeType counts in 64ths of a pixel.
 constexpr int unitsPerPixel = 64;
 
+std::vector<uint8_t> ReadTable(FT_Face face, FT_ULong tag) {
+  FT_ULong length = 0;
+  if (FT_Load_Sfnt_Table(face, tag, 0, nullptr, &length)) return {};
+  std::vector<uint8_t> table(length);
+  FT_Load_Sfnt_Table(face, tag, 0, table.data(), &length);
+  return table;
+}
+
 }  // namespace
 
 Font::Font(FT_Library library, std::string_view asset) : file(Assets::ReadBytes(asset)) {
   if (FT_New_Memory_Face(library, file.data(), static_cast<FT_Long>(file.size()), 0, &face)) {
     throw AssetError(asset, "it is not a font");
   }
+  kerning = Kerning(ReadTable(face, TTAG_GPOS));
   if (!FT_Load_Char(face, 'H', FT_LOAD_NO_SCALE)) {
     capitals = static_cast<float>(face->glyph->metrics.height) / face->units_per_EM;
   }
@@ -35,6 +46,15 @@ float Font::Advance(char32_t code) {
     FT_Fixed advance = 0;
     FT_Get_Advance(face, FT_Get_Char_Index(face, code), FT_LOAD_NO_SCALE, &advance);
     entry->second = static_cast<float>(advance) / face->units_per_EM;
+  }
+  return entry->second;
+}
+
+float Font::Kern(char32_t left, char32_t right) {
+  const auto [entry, added] = pairs.try_emplace(uint64_t{left} << 32 | right);
+  if (added) {
+    const int units = kerning.Between(FT_Get_Char_Index(face, left), FT_Get_Char_Index(face, right));
+    entry->second = static_cast<float>(units) / face->units_per_EM;
   }
   return entry->second;
 }

@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/canvas/Kerning.h"
 #include "engine/core/Shapes.h"
 
 struct FT_LibraryRec_;
@@ -23,6 +24,8 @@ class Font {
   Font(FT_LibraryRec_* library, std::string_view asset);
 
   float Advance(char32_t code);
+  /// What is added to the advance of `left` when `right` follows it.
+  float Kern(char32_t left, char32_t right);
   bool Has(char32_t code) const;
   float capHeight() const { return capitals; }
 
@@ -32,6 +35,8 @@ class Font {
   std::vector<uint8_t> file;
   FT_FaceRec_* face = nullptr;  ///< Freed with the library.
   std::unordered_map<char32_t, float> advances;
+  Kerning kerning;
+  std::unordered_map<uint64_t, float> pairs;
   float capitals = 0.7f;
 };
 

@@ -106,6 +106,7 @@ void Text::BreakLines(float maxWidth) {
       continue;
     }
     const int line = static_cast<int>(lineWidths.size()) - 1;
+    if (lineWidths.back() > 0) lineWidths.back() += face.Kern(letters.back().code, code);
     letters.push_back({code, byte, lineWidths.back(), line});
     lineWidths.back() += face.Advance(code);
     if (code == U' ') {

@@ -14,16 +14,16 @@
 namespace Isleforge::Ui {
 namespace {
 
-std::string SystemLanguageName(const Host& host) {
-  return nlohmann::json::parse(Assets::ReadText("ui/SystemLanguages.json")).value(host.systemLanguage, "Unknown");
-}
-
 void Kick(BaseButton& arrow) {
   arrow.Click();
   arrow.object().Get<StandardButton>()->scaleXY.SetCurrent(0.95f);
 }
 
 }  // namespace
+
+LanguageButtons::LanguageButtons() {
+  nlohmann::json::parse(Assets::ReadText("ui/SystemLanguages.json")).get_to(systemLanguages);
+}
 
 void LanguageButtons::ChangeLanguage(bool left) {
   if (languages.empty()) return;
@@ -37,7 +37,8 @@ void LanguageButtons::SetLanguage(const std::string& language) {
   runtime().Service<Localization>().SetCurrentLanguage(language);
 
   SaveSystem& saveSystem = *master->worldMaster->saveSystem;
-  const std::string stored = language == SystemLanguageName(runtime().host) ? "" : language;
+  const auto system = systemLanguages.find(runtime().host.systemLanguage);
+  const std::string stored = system != systemLanguages.end() && system->second == language ? "" : language;
   if (std::exchange(saveSystem.settingsData.language, stored) != stored) saveSystem.SetSettingsDirty();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "ui/UiMaster.h"
 
 namespace Isleforge::Ui {
@@ -9,6 +11,8 @@ class LanguageButtons : public Component, public UiMaster::IUiSetup {
  public:
   /// The term whose translation into a language is that language's name for itself.
   static constexpr std::string_view nativeNameTerm = "Menu/Language/Untranslated";
+
+  LanguageButtons();
 
   void Button_Left() { ChangeLanguage(true); }
   void Button_Right() { ChangeLanguage(false); }
@@ -27,6 +31,7 @@ class LanguageButtons : public Component, public UiMaster::IUiSetup {
   void ListLanguages();
 
   UiMaster* master = nullptr;
+  std::map<std::string, std::string> systemLanguages;  ///< From the code of a device's language to its name.
 };
 
 /// Listens for changes of language while it is live. All the languages run left to right, so it has nothing to flip.

@@ -59,8 +59,11 @@ void FullscreenButton::Button_Toggle0() {
   state.SetTargetBool(!wasFullscreen);
 }
 
+// The stored setting and its own toggle change the screen too, so it looks again whenever it comes into view.
+void FullscreenButton::OnEnable() { state.SetTargetBool(runtime().host.display.fullscreen); }
+
 void FullscreenButton::OnSetup(UiMaster&) {
-  state.SetTargetBool(runtime().host.display.fullscreen);
+  OnEnable();
   UiMaster::AddState(state.SubscribeTick(tick->object()));
 }
 

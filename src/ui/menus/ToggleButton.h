@@ -37,6 +37,7 @@ class FullscreenButton : public Component, public UiMaster::IUiSetup {
  public:
   void Button_Toggle0();
 
+  void OnEnable() override;
   void OnSetup(UiMaster& master) override;
 
   CanvasGroup* tick = nullptr;

@@ -10,9 +10,7 @@ namespace {
 
 constexpr float stepsPerSecond = 6;
 constexpr float colorSpeed = 8;
-constexpr float lit = 0.55f;
-constexpr float dark = 0.15f;
-constexpr Color unlitColor{dark, dark, dark, 1};
+constexpr Color unlitColor{float3(LoadingUi::dark), 1};
 constexpr Color settledColor{0.6f, 0.6f, 0.6f, 1};
 constexpr float closingPan = 0.5f;
 

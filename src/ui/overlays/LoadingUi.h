@@ -13,6 +13,9 @@ class LoadingUi : public CanvasElement, public UiMaster::IUiSetup, public IOnSce
  public:
   enum class State { Loading, LoadingDone, Done, Gone, ReallyGone };
 
+  /// What a channel of a letter's colour is while it is on, and off.
+  static constexpr float lit = 0.55f, dark = 0.15f;
+
   /// Does nothing while it is open.
   void StartLoading();
   /// It closes when its animation allows.

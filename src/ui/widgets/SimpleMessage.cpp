@@ -49,6 +49,8 @@ void SimpleMessage::Show(const Color& color, float time) {
   SetEnabled(true);
   timer = time;
   SetBackgroundColor(color);
+  // A change of size has the text, and whatever fits itself to it, laid out again.
+  text->rectTransform().SetSizeDelta(text->rectTransform().sizeDelta() + 1.f);
   rectTransform().SetAnchoredPosition(startPos);
 }
 

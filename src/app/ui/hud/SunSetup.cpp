@@ -8,7 +8,7 @@
 namespace Isleforge {
 namespace {
 
-constexpr float rowHeight = 108;
+constexpr float rowHeight = 104;
 constexpr float leftColumn = 58;  ///< The icons and the height's track.
 constexpr float bottomRow = 20;   ///< The azimuth's track.
 constexpr float rightInset = 4;

@@ -7,6 +7,8 @@
 namespace Isleforge {
 namespace {
 
+constexpr float pillWidth = 148;
+
 /// Half of the panel: the icon toward the middle, the count beside it.
 BaseButton& AddStepButton(RectTransform& panel, std::string name, std::string_view icon, int side, Text*& count) {
   RectTransform& half = panel.AddChild(std::move(name)).Fill(4);
@@ -23,11 +25,12 @@ BaseButton& AddStepButton(RectTransform& panel, std::string name, std::string_vi
   return button;
 }
 
-void MakeUndoRedo(RectTransform& panel) {
+/// `halves` holds the two buttons.
+void MakeUndoRedo(RectTransform& panel, RectTransform& halves) {
   panel.object().Add<NavigableButton>();
   UndoRedoButtons& buttons = panel.object().Add<UndoRedoButtons>();
-  buttons.undoButton = &AddStepButton(panel, "Undo", "undo", -1, buttons.undoSteps);
-  buttons.redoButton = &AddStepButton(panel, "Redo", "redo", 1, buttons.redoSteps);
+  buttons.undoButton = &AddStepButton(halves, "Undo", "undo", -1, buttons.undoSteps);
+  buttons.redoButton = &AddStepButton(halves, "Redo", "redo", 1, buttons.redoSteps);
 }
 
 /// Shows a row only while a gamepad plays.
@@ -46,8 +49,8 @@ SceneObject& AddUndoRedo(UiScene& scene) {
   layer.object().Add<CanvasGroup>();
   layer.object().Add<HudLayer>();
   RectTransform& pill =
-      AddPanel(layer, "Undo and Redo", Theme::discSize / 2).Pin(Anchor::bottomRight, {148, Theme::discSize});
-  MakeUndoRedo(pill);
+      AddPanel(layer, "Undo and Redo", Theme::discSize / 2).Pin(Anchor::bottomRight, {pillWidth, Theme::discSize});
+  MakeUndoRedo(pill, pill);
 
   // It keeps clear of the palette, and makes way for the side menu: right off a screen that is too narrow for both.
   const auto place = [&pill, &layer, &view = *scene.master.gameViewRect,
@@ -63,7 +66,8 @@ SceneObject& AddUndoRedo(UiScene& scene) {
 
   // A gamepad cannot point at that one.
   RectTransform& row = AddRow(*scene.viewEntries, "Steps");
-  MakeUndoRedo(row);
+  AddCaption(row, "clock", "Hud/Steps", pillWidth);
+  MakeUndoRedo(row, row.AddChild("Halves").Pin(Anchor::right, {pillWidth, Theme::rowHeight}));
   row.object().Add<GamepadOnly>();
   return pill.object();
 }

@@ -16,9 +16,10 @@ RectTransform& AddChoiceRow(RectTransform& column, std::string name, std::string
   return row;
 }
 
-/// `place` counts from the right. The button's first child marks it as chosen.
-BaseButton& AddChoice(RectTransform& row, int place, std::string name, std::string_view icon, Command command) {
-  BaseButton& button = AddIconButton(row, std::move(name), icon, std::move(command));
+/// `place` counts from the right, and `name` also names its term. The button's first child marks it as chosen.
+BaseButton& AddChoice(RectTransform& row, int place, const std::string& name, std::string_view icon, Command command) {
+  BaseButton& button = AddIconButton(row, name, icon, std::move(command));
+  AddTooltip(button, "Hud/" + name);
   RectTransform& rect = button.rectTransform().SetAnchors(Anchor::right, Anchor::right).SetSize(float2(choiceSize - 2));
   rect.SetAnchoredPosition({-(place + 0.5f) * choiceSize - 2, 0});
   RectTransform& mark = rect.AddChild("Mark").Fill(1);

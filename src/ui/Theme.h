@@ -12,6 +12,7 @@ inline constexpr Color chosen = Rgb(0xCFE0DC);      ///< Behind an icon that is 
 inline constexpr Color ink = Rgb(0x2F4A5A);
 inline constexpr Color faintInk = Rgb(0x2F4A5A, 0.62f);
 inline constexpr Color wash = Rgb(0x2F4A5A, 0.14f);  ///< Rules, and what lies behind a selection.
+inline constexpr Color thumb = Rgb(0x8FA3AC, 0.7f);  ///< Of a scroll bar, on paper and on the dark.
 inline constexpr Color warning = Rgb(0xC4593F);
 inline constexpr Color haze = Rgb(0x27414F, 0.55f);  ///< Over the town, behind a menu.
 inline constexpr Color night = Rgb(0x172833);        ///< Behind the loading screen and the credits.

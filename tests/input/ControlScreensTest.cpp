@@ -114,6 +114,8 @@ TEST(KeyboardScreen, SkipsAKeyThatMatchesNoAction) {
 TEST(BindingScreen, DoesNotListenForAGamepadThatIsNotThere) {
   Screens game;
   game.Open("Controls");
+  EXPECT_EQ(game.status(), "...") << "it opens on the keyboard's page";
+  ClickButton(game, {"Binding Screen", "Controls/Gamepad"});
   game.ClickRow("Build");
   EXPECT_EQ(game.status(), "Connect controller!");
   EXPECT_FALSE(game.list.buttonMapState);

@@ -166,6 +166,40 @@ TEST(Menus, NothingIsRebuiltWhileOneStandsOpen) {
   EXPECT_FALSE(restless());
 }
 
+TEST(SideMenu, ShowsEveryEntryOnASmallScreenAndAScrollBarOnALowerOne) {
+  TestGame game;
+  SelectSideEntry(game, "Quit");
+  game.Wait(1);
+  const SceneObject& thumb = FindUi({"Side Menu", "Thumb"});
+  EXPECT_EQ(Find<BetterScrollRect>("Side Menu").GetScrollableSize().y, 0) << "with the gamepad's extra row";
+  EXPECT_FALSE(thumb.activeSelf());
+
+  game.host.Resize({1280, 400});
+  game.Wait(2);
+  EXPECT_TRUE(thumb.activeSelf());
+  EXPECT_NEAR(thumb.Get<RectTransform>()->anchorMin().y, 0, 0.01) << "it has followed the selection to the end";
+  EXPECT_GT(OnScreen(FindUi({"Side Menu", "Quit"})).y, 0);
+}
+
+TEST(SideMenu, LeavesFullScreenForThisRunAndNamesItsIcons) {
+  TestGame game;
+  ClickButton(game, {"Side Menu", "Menu"});
+  game.Wait(1);
+  const SceneObject& mark = FindUi({"Full Screen", "Mark"});
+  EXPECT_TRUE(mark.activeSelf());
+  ClickButton(game, {"Side Menu", "Full Screen"});
+  game.Wait(1);
+  EXPECT_FALSE(game.host.display.fullscreen);
+  EXPECT_FALSE(mark.activeSelf());
+  EXPECT_TRUE(game.world.saveSystem->settingsData.fullscreen);
+
+  const SceneObject& tooltip = FindUi({"Full Screen", "Tooltip"});
+  EXPECT_TRUE(tooltip.activeInHierarchy());
+  Hands(game).SlideTo({400, 400});
+  game.Wait(1);
+  EXPECT_FALSE(tooltip.activeInHierarchy());
+}
+
 TEST(SideMenu, QuitMustBeHeldAndRespectsTheLock) {
   for (const bool byGamepad : {false, true}) {
     TestGame game;

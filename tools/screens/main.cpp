@@ -29,6 +29,7 @@ struct Tour {
     hands.SlideTo(float2(game.host.display.size) / 2.f);
     Shoot("town");
     ClickSideEntry(game, "Lit");
+    hands.MoveTo(OnScreen(FindUi({"Side Menu", "Stack"})));
     Shoot("side-menu", 0.5);
     ClickSideEntry(game, "Settings");
     Shoot("settings");
@@ -71,7 +72,8 @@ struct Tour {
 
   void ToANewTown() {
     ClickSideEntry(game, "New");
-    Shoot("loading", 0.7);
+    Shoot("loading", 0.3);
+    Shoot("loaded", 0.7);
     AwaitWorldSwitch(game);
     Shoot("empty");
   }

@@ -13,7 +13,28 @@ constexpr float pageWidth = 500;
 constexpr float labelShare = 0.52f;
 constexpr float statusHeight = 30;
 
-BindingRow& AddBindingRow(RectTransform& column) {
+/// The mouse builds, removes and picks colours whatever is bound, so those rows say how.
+std::string_view TermWhileUnbound(const ControlBinding& screen, const BindingRow& row) {
+  if (row.action && screen.selectedControllerGroupType == Group::KeyboardAndMouse) {
+    if (row.action->name == "Add") return "Controls/LeftClick";
+    if (row.action->name == "Remove") return "Controls/RightClick";
+    if (row.action->name == "Color Pick") return "Controls/MiddleClick";
+  }
+  return "Controls/Unbound";
+}
+
+void AddUnboundNote(RectTransform& cap, ControlBinding& screen, const BindingRow& row) {
+  Text& note = AddText(cap, "", row.buttonText->style(), Theme::faintInk);
+  note.rectTransform().Fill(Theme::gap, 0, Theme::gap, 0);
+  const auto refresh = [&note, &screen, &row] {
+    note.object().SetActive(row.buttonText->text().empty());
+    Localizer::Of(note.object()).SetTerm(TermWhileUnbound(screen, row));
+  };
+  row.buttonText->onChanged.Add(refresh);
+  screen.onRowsChanged.Add(refresh);
+}
+
+BindingRow& AddBindingRow(RectTransform& column, ControlBinding& screen) {
   RectTransform& rect = AddRow(column, "Binding");
   BindingRow& row = rect.object().Add<BindingRow>();
   row.baseButton = &MakeButton(rect, {});
@@ -25,6 +46,7 @@ BindingRow& AddBindingRow(RectTransform& column) {
   MakeRounded(cap, Color(float3(Theme::ink), 0.1f), Theme::buttonRadius - 3);
   row.buttonText = &AddText(cap, "", {.size = 15, .alignment = Anchor::center, .minSize = 9});
   row.buttonText->rectTransform().Fill(Theme::gap, 0, Theme::gap, 0);
+  AddUnboundNote(cap, screen, row);
   return row;
 }
 
@@ -79,7 +101,7 @@ void AddBindingScreen(UiScene& scene) {
   AddTabs(page.column, screen);
   AddRule(page.column);
   for (size_t i = 0; i < ControlBinding::maxRowCount; ++i)
-    screen.bindingRowsPool.push_back(&AddBindingRow(page.column));
+    screen.bindingRowsPool.push_back(&AddBindingRow(page.column, screen));
   AddRule(page.column);
   AddMenuButton(page.column, "Reset", "reset", "Controls/Reset", [&screen] { screen.LoadDefaultControls(); });
   screen.statusText = &AddStatus(page.panel);

@@ -25,7 +25,7 @@ constexpr float groundLevel = 44;
 constexpr float lane = 4;
 constexpr float rowWidth = std::size(houses) * (houseWidth + lane) - lane;
 constexpr Color roofColors[] = {Rgb(0xC27A5E), Rgb(0x9E5F52)};
-constexpr Color windowColor = Rgb(0xFFE6A8);
+constexpr Color windowColor = Rgb(0xFFD98A);
 constexpr Color quayColor = Rgb(0x8C8D88);
 constexpr Color waveColor = Rgb(0x4E8794);
 constexpr float tallHouse = 84;
@@ -54,8 +54,11 @@ void AddHouse(RectTransform& logo, const House& house) {
   AddText(wall, house.letter, {.size = 50, .alignment = Anchor::center}, Theme::night)
       .rectTransform()
       .Pin(Anchor::bottom, {houseWidth, 68}, {0, 1});
-  if (house.height >= tallHouse)
-    MakeRounded(wall.AddChild("Window").Pin(Anchor::top, {9, 12}, {0, -10}), windowColor, 4);
+  if (house.height >= tallHouse) {
+    RectTransform& window = wall.AddChild("Window").Pin(Anchor::top, {12, 15}, {0, -8});
+    MakeRounded(window, Theme::ink, 5.5f);
+    MakeRounded(window.AddChild("Pane").Fill(2), windowColor, 3.5f);
+  }
 
   // Of a roof icon's 26 units, the walls take 20, and 3 lie below their top.
   const float unit = houseWidth / 20;

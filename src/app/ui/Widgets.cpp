@@ -5,6 +5,7 @@
 #include "engine/scene/Runtime.h"
 #include "ui/IconAtlas.h"
 #include "ui/widgets/ButtonAudio.h"
+#include "ui/widgets/ScrollThumb.h"
 #include "ui/widgets/Tooltip.h"
 
 namespace Isleforge {
@@ -109,6 +110,15 @@ Text& AddCaption(RectTransform& row, std::string_view icon, std::string_view ter
   return label;
 }
 
+void AddScrollThumb(BetterScrollRect& scroll) {
+  constexpr float width = 4;
+  RectTransform& track = scroll.rectTransform().parent()->AddChild("Scroll Track");
+  track.SetAnchors(Anchor::bottomRight, Anchor::topRight).SetSizeDelta({width, -2 * Theme::panelRadius});
+  RectTransform& thumb = track.SetAnchoredPosition({-Theme::margin / 2, 0}).AddChild("Thumb");
+  MakeRounded(thumb, Theme::thumb, width / 2);
+  scroll.object().Add<ScrollThumb>(scroll, thumb);
+}
+
 ScrollView AddScrollView(RectTransform& parent, float inset) {
   RectTransform& viewport = parent.AddChild("Viewport");
   viewport.object().Add<RectMask>().softness = Theme::margin;
@@ -122,6 +132,7 @@ ScrollView AddScrollView(RectTransform& parent, float inset) {
   RectTransform& column = AddColumn(content, "Column").SetSizeDelta({-2 * inset, 0});
   column.object().Get<StackLayout>()->padding = Theme::margin;
   column.onResized.Add([&content, &column] { content.SetHeight(column.size().y); });
+  AddScrollThumb(scroll);
   return {scroll, content, column};
 }
 

@@ -50,6 +50,9 @@ void AddRule(RectTransform& column);
 /// Puts an icon and a term at the start of a row. The term keeps `rightMargin` clear.
 Text& AddCaption(RectTransform& row, std::string_view icon, std::string_view term, float rightMargin = Theme::gap);
 
+/// A thin bar at the right edge of the viewport, which shows that there is more.
+void AddScrollThumb(BetterScrollRect& scroll);
+
 struct ScrollView {
   BetterScrollRect& scroll;
   RectTransform& content;  ///< What moves. It takes the column's height.

@@ -90,7 +90,7 @@ std::unique_ptr<Texture> MakeLamps() {
     for (int x = 0; x < side; ++x) {
       constexpr int2 flicker[] = {{0, 0}, {170, 20}, {20, 100}, {255, 255}};
       const int2 level = flicker[std::clamp(x - switchOn + 1, 0, 3)];
-      texture->SetPixel(x, y, Color32(level.x, level.y, blue, 255));
+      texture->SetPixel(x, y, Color32(level.x, level.y, blue, 1));
     }
   }
   return texture;

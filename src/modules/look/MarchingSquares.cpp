@@ -6,6 +6,7 @@ namespace Isleforge::MarchingSquares {
 namespace {
 
 constexpr int digitCount = uncovered + 1;
+constexpr Color32 uncoveredCol32(255);
 constexpr int2 cornerOffsets[] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
 
 int2 BlockOf(int caseNumber) { return {2 * caseNumber % textureSize.x, 2 * caseNumber / textureSize.x * 2}; }
@@ -15,7 +16,7 @@ int2 BlockOf(int caseNumber) { return {2 * caseNumber % textureSize.x, 2 * caseN
 std::unique_ptr<Texture> MakeTexture() {
   Color32 colors[digitCount];
   for (int digit = 0; digit < uncovered; ++digit) colors[digit] = ToColor32({float3((digit + 0.5f) / 16), 0});
-  colors[uncovered] = Color32(255);
+  colors[uncovered] = uncoveredCol32;
 
   auto texture = std::make_unique<Texture>(textureSize, TextureFormat::Rgba8, Filter::Point);
   uint8_t* bytes = texture->EditBytes().data();

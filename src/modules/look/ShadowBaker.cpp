@@ -116,6 +116,8 @@ void ShadowBaker::MaybeUpdateAngle() {
   if (!std::exchange(angleDirty, false)) return;
   framingDirty = shouldBake = true;
   cam->object().SetRotation(Euler(lowestPitch + pitchRange * current.y, 360 * current.x, 0));
+  // Not left to the framing, which an empty town skips: the sun still lights the sea and the sky.
+  ShaderGlobals().SetVector(sunDirId, {cam->object().forward(), 0});
   ShaderGlobals().SetColor(sunColorId, sunColor.Evaluate(current.y));
   ShaderGlobals().SetColor(shadowColorId, shadowColor.Evaluate(current.y));
   ShaderGlobals().SetColor(bgColorId, bgColor.Evaluate(current.y));
@@ -161,7 +163,6 @@ void ShadowBaker::FrameCamera(const Bounds& box) {
   globals.SetMatrix(worldToShadowId, worldToShadow);
   globals.SetMatrix(shadowToWorldId, glm::inverse(worldToShadow));
   globals.SetVector(shadowRangeId, {depth, 1 / depth, 0, 0});
-  globals.SetVector(sunDirId, {eye.forward(), 0});
 }
 
 void ShadowBaker::PlaceShadowPlane(const Bounds& box) {

@@ -90,6 +90,14 @@ TEST_F(Bakers, TheShadowMapHoldsTheWholeTownUnderAnySun) {
   }
 }
 
+TEST_F(Bakers, TheSunMovesOverAnEmptySeaToo) {
+  game.world.maker->Clear();
+  game.Settle();
+  sun.SetY(1);
+  game.Wait(1);
+  EXPECT_NEAR(ShaderGlobals().GetVector("_SunDir").y, -1, 1e-4);
+}
+
 TEST_F(Bakers, TheSunTakesTheShorterWayAndLightsTheLampsOnlyWhenRightDown) {
   sun.SetAngle({0.95f, 0.01f});
   game.Wait(4);

@@ -1,7 +1,10 @@
 #include "persistence/MetaSave.h"
 
+#include <array>
+#include <bit>
 #include <tuple>
 
+#include "engine/core/Log.h"
 #include "engine/render/Texture.h"
 #include "persistence/SaveSystem.h"
 #include "persistence/TextSaveSystem.h"
@@ -9,6 +12,15 @@
 #include "platform/storage/StoragePaths.h"
 
 namespace Isleforge {
+namespace {
+
+std::string_view NameOf(MetaSave::State state) {
+  constexpr std::array byBit = {"Unclear",          "NeedsUpdating", "UpToDate",          "NotYetSaved",
+                                "NewFromDuplicate", "FailedToLoad",  "DidNotExistOnDisk", "Deleted"};
+  return byBit.at(std::countr_zero(static_cast<unsigned>(state)));
+}
+
+}  // namespace
 
 MetaSave::MetaSave(SaveSystem& saveSystem, int number)
     : texture(std::make_shared<Texture>(BlankThumbnail())), saveSystem(saveSystem), number(number) {}
@@ -39,6 +51,7 @@ void MetaSave::SetPath(std::string name) {
 }
 
 void MetaSave::ResetPooledObject() {
+  if (!shouldBeInPool()) Log::Error("MetaSave is not in the pool: {}", NameOf(state));
   lastFileWriteTime = 0;
   lastDiskSyncTime = lastTextureLoadTime = lastSaveDataTime = -1;
   existsOnDisk = false;

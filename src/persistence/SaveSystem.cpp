@@ -59,7 +59,9 @@ void SaveSystem::SetLastSave(const std::string& path) {
 }
 
 bool SaveSystem::MaybeSaveCurrent() {
-  if (!worldMaster->anyChange || (worldMaster->shouldBeLoading() && !currentMetaSave)) return false;
+  if (!worldMaster->anyChange) return false;
+  // During a load only a record can be written, and the last town's is empty until the boot has read it.
+  if (worldMaster->shouldBeLoading() && !(currentMetaSave && currentMetaSave->shouldBeVisible())) return false;
   MetaSave& current = GetAndMaybeCreateCurrent();
   PopulateSaveData(current);
   SaveMetaSaveToDisk(current, true);
@@ -68,8 +70,13 @@ bool SaveSystem::MaybeSaveCurrent() {
 }
 
 MetaSave& SaveSystem::GetAndMaybeCreateCurrent() {
-  if (!currentMetaSave) currentMetaSave = &GetNewMetaSave(MetaSave::State::NotYetSaved, noPath);
+  if (!currentMetaSave) SetCurrentMetaSave(GetNewMetaSave(MetaSave::State::NotYetSaved, noPath));
   return *currentMetaSave;
+}
+
+void SaveSystem::SetCurrentMetaSave(MetaSave& metaSave) {
+  if (currentMetaSave) Log::Error("currentMetaSave is not null");
+  currentMetaSave = &metaSave;
 }
 
 void SaveSystem::PopulateSaveData(MetaSave& metaSave) {
@@ -91,7 +98,7 @@ bool SaveSystem::LoadSave(MetaSave& metaSave) {
   // A broken entry's record is empty, and the autosave would write that over its file.
   if (&metaSave == currentMetaSave || metaSave.isBroken()) return false;
   MaybeSaveAndUnloadCurrent();
-  currentMetaSave = &metaSave;
+  SetCurrentMetaSave(metaSave);
   SetLastSave(metaSave.path);
   Log::Info("Loading: {}", metaSave.path);
   worldMaster->Load(metaSave.saveData);

@@ -135,6 +135,7 @@ class SaveSystem : public Component {
   void CheckEntry(MetaSave& metaSave);
   void Enter(State next);
 
+  void SetCurrentMetaSave(MetaSave& metaSave);
   void SetLastSave(const std::string& path);
   void WriteUnwrittenTowns();
   bool IsWriting() const;

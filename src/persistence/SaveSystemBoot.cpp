@@ -90,7 +90,7 @@ void SaveSystem::BeginLastTown() {
   if (exists->error()) Log::Warning("Passing over the last town: {}", exists->errorMessage());
   bootState = exists->result ? BootState::IterateLastMetaSave : BootState::LoadSaveList;
   if (!exists->result) return;
-  currentMetaSave = &GetNewMetaSave(MetaSave::State::NeedsUpdating, name);
+  SetCurrentMetaSave(GetNewMetaSave(MetaSave::State::NeedsUpdating, name));
   LoadMetaSaveFromDisk(*currentMetaSave);
 }
 

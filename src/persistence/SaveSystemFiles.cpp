@@ -151,6 +151,8 @@ bool SaveSystem::DeleteMetaSaveFromDisk(MetaSave& metaSave, bool& wasCurrent) {
 }
 
 void SaveSystem::DuplicateSave(MetaSave& source) {
+  // Its record is empty; and a pooled source would be handed out again as its own copy.
+  if (source.isBroken()) return;
   MetaSave& copy = GetNewMetaSave(MetaSave::State::NewFromDuplicate, noPath);
   copy.saveData = source.saveData;
   copy.lastSaveDataTime = Time::unscaledTime();

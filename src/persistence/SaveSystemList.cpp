@@ -23,12 +23,11 @@ MetaSave* SaveSystem::FindMetaSave(const std::string& path) const {
 }
 
 MetaSave& SaveSystem::GetNewMetaSave(MetaSave::State entryState, const std::string& path) {
-  if (metaSavePool->childCount() == 0) {
-    // With the pool empty, every entry object so far is in the list.
-    onNewMetaSave(metaSavePool->AddChild("Save", false).Add<MetaSave>(*this, GetMetaSaveCount()));
-  }
-  MetaSave& metaSave = *metaSavePool->child(metaSavePool->childCount() - 1).Get<MetaSave>();
-  metaSave.ResetPooledObject();
+  const int spares = metaSavePool->childCount();
+  // With the pool empty, every entry object so far is in the list.
+  MetaSave& metaSave = spares > 0 ? *metaSavePool->child(spares - 1).Get<MetaSave>()
+                                  : metaSavePool->AddChild("Save", false).Add<MetaSave>(*this, GetMetaSaveCount());
+  spares > 0 ? metaSave.ResetPooledObject() : onNewMetaSave(metaSave);
   metaSave.SetPath(path);
   metaSave.object().SetParent(*metaSaveContainer);
   ChangeState(metaSave, entryState);

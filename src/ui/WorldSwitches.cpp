@@ -9,6 +9,15 @@
 #include "world/WorldMaster.h"
 
 namespace Isleforge::Ui {
+namespace {
+
+void LoadTownWithoutEntry(WorldMaster& world, const SaveData& town) {
+  // Another switch may have made a town current since the world was covered, and its file must not get this one.
+  world.saveSystem->MaybeSaveAndUnloadCurrent();
+  world.Load(town);
+}
+
+}  // namespace
 
 void UiMaster::LoadMetaSave(MetaSave& metaSave) { StartRoutine(LoadMetaSaveRoutine(&metaSave)); }
 
@@ -33,8 +42,9 @@ void UiMaster::CoverWorld() {
 }
 
 void UiMaster::LoadEmptyTown() {
-  worldMaster->New();
-  worldMaster->Load(worldMaster->saveData);
+  SaveData town;
+  worldMaster->New(town);
+  LoadTownWithoutEntry(*worldMaster, town);
 }
 
 Routine UiMaster::LoadMetaSaveRoutine(MetaSave* metaSave) {
@@ -51,8 +61,11 @@ Routine UiMaster::LoadMetaSaveRoutine(MetaSave* metaSave) {
   while (saveSystem.IsMetaSaveLoading(*metaSave)) co_yield nextFrame;
 
   // A town that could not be read must not become the current one: the autosave would write over its file.
-  const bool loaded = !metaSave->isBroken() && saveSystem.LoadSave(*metaSave);
-  if (!loaded) LoadEmptyTown();
+  if (metaSave->isBroken()) {
+    LoadEmptyTown();
+  } else {
+    saveSystem.LoadSave(*metaSave);
+  }
   StartFinishLoading(false);
 }
 
@@ -69,7 +82,7 @@ Routine UiMaster::LoadTownRoutine(SaveData town) {
   saveMenu->Close();
   CoverWorld();
   co_yield nextFrame;
-  worldMaster->Load(town);
+  LoadTownWithoutEntry(*worldMaster, town);
   StartFinishLoading(false);
 }
 

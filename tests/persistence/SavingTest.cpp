@@ -61,6 +61,7 @@ TEST_F(Saving, QuittingInAnyFrameOfTheBootHarmsNothing) {
       StartUntil([] { return true; });
       saves->SetSettingsDirty();
       engine->Frames(frames);
+      if (saves->bootState < SaveSystem::BootState::ValidLastSave) world->SetDirty();
       const size_t defaultSize = world->defaultSaveData->defaultSaveData.voxels.size();
       Quit();
       if (firstStart) {

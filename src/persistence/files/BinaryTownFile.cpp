@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include <array>
 #include <utility>
 
@@ -125,10 +127,14 @@ SaveData DecodeBinaryTown(ByteView file) {
   return town;
 }
 
+std::string ToString(const SaveData::C& corner) {
+  return fmt::format("x = {}, y = {}, count = {}", corner.x, corner.y, corner.count);
+}
+
 void CheckCounts(const SaveData& town) {
   int64_t total = 0;
   for (const SaveData::C& corner : town.corners) {
-    if (corner.count < 0) throw FormatError("A corner has a negative count");
+    if (corner.count < 0) throw FormatError("A corner has a negative count: " + ToString(corner));
     total += corner.count;
   }
   if (std::cmp_not_equal(total, town.voxels.size())) throw FormatError("The corners' counts do not add up");

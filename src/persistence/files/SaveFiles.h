@@ -18,6 +18,8 @@ SaveData DecodeXmlTown(ByteView file);
 Bytes EncodeSettings(const SettingsData& settings);
 SettingsData DecodeSettings(ByteView file);
 
+std::string ToString(const SaveData::C& corner);
+
 /// Throws unless the corners account for exactly the voxels that there are.
 void CheckCounts(const SaveData& town);
 

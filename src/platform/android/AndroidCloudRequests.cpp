@@ -23,6 +23,11 @@ FileNames NamesOf(ServiceStatus status, const std::vector<SavedGame>& games) {
   return names;
 }
 
+void ShowSaveGameUI(SavedGamesService::Answer answer) {
+  CloudSaves().ShowPicker({.title = "Select saved game", .maxShown = 5, .allowCreate = true, .allowDelete = true},
+                          std::move(answer));
+}
+
 }  // namespace
 
 AndroidConflictResolution& AndroidConflictResolution::instance() {
@@ -67,8 +72,7 @@ void AndroidStorageRequest::OnStarted() {
     if (status == ServiceStatus::Success) return OpenSavedGame();
     Fail(fmt::format("Android save game selection failed with error - {}", NameOf(status)));
   };
-  CloudSaves().ShowPicker({.title = "Select saved game", .maxShown = 5, .allowCreate = true, .allowDelete = true},
-                          Resume(onPicked));
+  ShowSaveGameUI(Resume(onPicked));
 }
 
 void AndroidStorageRequest::OpenSavedGame() {

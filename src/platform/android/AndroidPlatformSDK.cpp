@@ -37,7 +37,7 @@ Request AndroidPlatformSDK::SignIn(SignInOptions options) {
   signingIn = true;
   const auto signIn = std::make_shared<AndroidUser::SignInRequest>(
       HasAll(options, SignInOptions::TrySilent) ? Prompting::AtMostOnce : Prompting::WheneverNeeded);
-  const auto chain = signIn->ContinueWith([this, signIn](AsyncRequest&) { FinishSignIn(signIn->result); });
+  const auto chain = signIn->ContinueWithResult([this](auto& request) { FinishSignIn(request.result); });
   if (settings->android.syncCloudAndLocalData) chain->Continue(std::make_shared<AndroidCacheFilesCloud>(*settings));
   requestQueue.Schedule(chain);
   return chain;

@@ -31,7 +31,9 @@ class AndroidUser : public IUser {
   AndroidUser() { LoadData(); }
 
   void LoadData();
-  void Unload() { player = {}; }
+  void Unload() { ClearUserData(); }
+  void Destroy() { ClearUserData(); }
+  void ClearUserData() { player = {}; }
 
   /// A 32-bit hash of the service's identifier; 0 without one.
   int64_t userId() const override;

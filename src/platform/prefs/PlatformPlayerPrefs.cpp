@@ -60,10 +60,9 @@ Request PlatformPlayerPrefs::Load(const ContainerID& fromContainer, const std::s
   scheduler.AbortAll();
   container = fromContainer;
   filename = fromFile;
-  const auto load = std::make_shared<PlayerPrefsLoadRequest>(*this);
-  const Request chain = load->ContinueWith([this, load](AsyncRequest&) {
-    if (!load->succeeded()) Log::Warning("Loading player prefs failed, using default data");
-    data = std::move(load->result);
+  const Request chain = std::make_shared<PlayerPrefsLoadRequest>(*this)->ContinueWithResult([this](auto& load) {
+    if (!load.succeeded()) Log::Warning("Loading player prefs failed, using default data");
+    data = std::move(load.result);
     loaded = true;
   });
   scheduler.Schedule(chain);

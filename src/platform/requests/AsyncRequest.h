@@ -59,6 +59,8 @@ class AsyncRequest : public IAsyncRequest, public std::enable_shared_from_this<A
   bool MoveNext() final;
   /// Fails a running request.
   void Abort();
+  /// Throws: a request is used once.
+  void Reset() { throw std::logic_error("Resetting a request is not supported"); }
   /// Like `onComplete`, but a request that has completed already calls back at once.
   void WhenComplete(std::function<void()> callback);
 
@@ -111,6 +113,11 @@ template <class R>
 class AsyncRequestOf : public AsyncRequest {
  public:
   using AsyncRequest::Success;
+
+  /// `ContinueWith` for a callback that reads the result.
+  std::shared_ptr<AsyncRequestChain> ContinueWithResult(std::function<void(AsyncRequestOf& antecedent)> callback) {
+    return ContinueWith([this, callback = std::move(callback)](AsyncRequest&) { callback(*this); });
+  }
 
   void Success(R value) {
     if (isCompleted()) return;

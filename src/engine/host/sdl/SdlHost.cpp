@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <csignal>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -49,9 +50,19 @@ std::string FindLanguage() {
   return locales && locales->language ? locales->language : "en";
 }
 
+/// Closing the terminal that started the game, or the end of whatever reads its log, must not kill it unsaved.
+void OutliveTheTerminal() {
+  const auto handle = [](int signal, void (*handler)(int)) {
+    if (const auto before = std::signal(signal, handler); before != SIG_DFL) std::signal(signal, before);
+  };
+  handle(SIGHUP, [](int) { std::raise(SIGTERM); });
+  handle(SIGPIPE, [](int) {});
+}
+
 }  // namespace
 
 SdlHost::SdlHost(const std::string& name, SdlWindow::Kind kind) : window(name, firstSize, kind) {
+  if (kind == SdlWindow::Kind::OnScreen) OutliveTheTerminal();
   // Without this part of SDL there are simply no gamepads.
   SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
   assetFolder = FindAssetFolder(name);

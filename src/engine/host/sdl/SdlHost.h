@@ -7,7 +7,7 @@
 
 namespace Engine {
 
-/// The Linux desktop. SIGTERM and SIGINT arrive as a request to close the window.
+/// The Linux desktop. SIGTERM, SIGINT and SIGHUP arrive as a request to close the window.
 class SdlHost : public Host {
  public:
   /// `name` titles the window and names the persistent-data folder.

@@ -18,6 +18,8 @@ using Voxels = std::vector<SaveData::V>;
 constexpr int skipCode = 0;
 constexpr int topLevel = 255;  // A voxel there ends its corner without an end code.
 constexpr int fewestBits = 20;
+/// Over ten times the fullest town's. A character can spell three corners, so a text of megabytes would take gigabytes.
+constexpr size_t mostCharacters = 1 << 18;
 
 /// The bits of the text last written or read, and no others. It keeps its capacity from call to call.
 Codec::BitArray sharedBits;
@@ -67,6 +69,7 @@ Header Survey(const Corners& corners, const Voxels& voxels) {
 class Writer {
  public:
   std::string Write(const Corners& corners, const Voxels& voxels) {
+    sharedBits.clear();
     header = Survey(corners, voxels);
     WriteHeader();
     std::span<const SaveData::V> unwritten = voxels;
@@ -76,12 +79,19 @@ class Writer {
       WritePosition(corner, std::exchange(previous, &corner));
       WriteColumn(unwritten.first(count));
       unwritten = unwritten.subspan(count);
+      Flush();
     }
     return Pack();
   }
 
  private:
   void Add(int64_t value, int bitCount) { Codec::AddValue(fields, static_cast<int>(value), bitCount); }
+
+  // After each corner, as a field takes up to 64 times the room of its bits.
+  void Flush() {
+    for (size_t i = 0; i < fields.size(); i += 2) AppendBits(fields[i], fields[i + 1]);
+    fields.clear();
+  }
 
   void WriteHeader() {
     for (int width : {header.coordinateWidth, header.stepWidth, header.rowWidth}) Add(width, Codec::bitCountBitCount);
@@ -112,9 +122,8 @@ class Writer {
     if (level <= topLevel) Add(header.endCode(), header.codeWidth());
   }
 
-  std::string Pack() const {
-    sharedBits.clear();
-    for (size_t i = 0; i < fields.size(); i += 2) AppendBits(fields[i], fields[i + 1]);
+  std::string Pack() {
+    Flush();
     while (sharedBits.size() % Codec::bitsPerCharacter != 0) sharedBits.push_back(false);
 
     std::string text(sharedBits.size() / Codec::bitsPerCharacter, ' ');
@@ -167,6 +176,7 @@ class Reader {
     text = text.substr(0, text.find_last_not_of("\r\n") + 1);
     if (text.empty()) return Fail("Character count is zero");
     if (text.size() * Codec::bitsPerCharacter < fewestBits) return Fail("Bit array has no room for bounds or voxels");
+    if (text.size() > mostCharacters) return Fail("Character count is too large");
 
     sharedBits.clear();
     for (; !text.empty(); text.remove_prefix(1)) {

@@ -69,6 +69,7 @@ TEST_F(TownText, RefusesDamagedText) {
       {"\n", "Character count is zero"},
       {"AAA", "Bit array has no room for bounds or voxels"},
       {"AAAA", "Bit array has no room for voxels"},
+      {std::string(1 << 20, '_'), "Character count is too large"},
       {"EAYHQ ", "Character not supported:  "},
       {"EA+HQ", "Character not supported: +"},
       {"EAéHQ", "Character not supported: é"},
@@ -80,7 +81,7 @@ TEST_F(TownText, RefusesDamagedText) {
       {Pack({{0, 5}, {0, 5}, {31, 5}, {0, 4}, {widest, 31}, {3, 2}}), "Position does not fit: int2(0, 2147483647)"},
   };
   for (const auto& [text, error] : cases) {
-    EXPECT_FALSE(Read(text)) << text;
+    EXPECT_FALSE(Read(text)) << error;
     EXPECT_EQ(log.errors, std::vector{error});
   }
 }

@@ -13,6 +13,8 @@ float StackView() { return _ShadingTexLightStack.z * (1.0 - _ShadingTexLightStac
 
 float Night() { return saturate(1.0 - _SunColor.r * 1.6); }
 
+float Fourth(float x) { return (x * x) * (x * x); }
+
 vec3 ToLinear(vec3 color) { return color * color; }
 
 // Rolls off gently toward white.
@@ -30,9 +32,7 @@ vec3 OpenLight() {
 vec3 SkyColor(vec3 direction) {
   vec3 horizon = ToLinear(_BgColor);
   vec3 zenith = mix(horizon, ToLinear(_ShadowColor) * vec3(0.55, 0.85, 1.05), 0.8) * mix(0.4, 1.0, saturate(horizon.g * 3.0));
-  float towardSun = saturate(dot(direction, -_SunDir));
-  towardSun *= towardSun;
-  towardSun *= towardSun;
+  float towardSun = Fourth(saturate(dot(direction, -_SunDir)));
   vec3 sky = mix(horizon, zenith, smoothstep(-0.03, 0.3, direction.y));
   return sky + ToLinear(_SunColor) * towardSun * towardSun * vec3(0.3, 0.2, 0.14);
 }

@@ -5,7 +5,10 @@
 uniform sampler2D _DepthTex;  // as large as _MainTex
 
 #ifdef FRAGMENT
-float Nearness(ivec2 pixel) { return (texelFetch(_DepthTex, pixel, 0).r * 2.0 - 1.0 - _ViewToClip[2][2]) / _ViewToClip[3][2]; }
+float Nearness(ivec2 pixel) {
+  float depth = textureLod(_DepthTex, (vec2(pixel) + 0.5) * _MainTex_TexelSize.xy, 0.0).r;
+  return (depth * 2.0 - 1.0 - _ViewToClip[2][2]) / _ViewToClip[3][2];
+}
 
 // In world units, at that nearness.
 float PixelSize(float nearness) { return 2.0 / (nearness * _ViewToClip[1][1] * _MainTex_TexelSize.w); }

@@ -5,7 +5,7 @@
 uniform vec4 _PressPosAmount;
 uniform sampler2D _LamplightTex;
 
-const vec3 lampLight = vec3(1.0, 0.58, 0.13);
+const vec3 lampLight = vec3(1.0, 0.6, 0.16);
 
 // In the stack view the town sinks, to show its layers.
 float ShownHeight(float height) { return mix(height, -1.0, StackView()); }
@@ -19,38 +19,49 @@ vec3 Displace(vec3 world) {
   return world;
 }
 
-#ifdef FRAGMENT
-vec3 LightAt(vec3 world, vec3 normal) {
-  vec3 built = BuiltAround(world + normal * 0.5);
-  float open = (1.0 - 0.75 * saturate(built.r)) * (1.0 - 0.62 * saturate(built.g * 1.25 - 0.08));
-
-  open = mix(open, 1.0, 0.4 * (1.0 - smoothstep(0.2, 0.7, world.y)));  // The water lights the foot of the quay.
-
-  float facing = saturate(dot(normal, -_SunDir));
-  float sun = facing * (1.45 - 0.45 * facing) * SunVisibility(world, normal, 0.028);
-
-  // The sky lights from above and more from one side, so that walls in the shade still differ. Sunlit ground lights
-  // what faces away from the sun.
-  float night = Night();
+// What a surface gets from everything but the sun itself. A new town is lit from behind, so this has to model it alone:
+// the sky is cool and comes from above and one side, and sunlit haze answers warmly from the other.
+vec3 AmbientLight(vec3 normal, float open) {
   vec2 sunward = -_SunDir.xz / max(length(_SunDir.xz), 0.2);
-  float side = dot(normal.xz, vec2(sunward.y, -sunward.x));
-  vec3 sky = ToLinear(_ShadowColor) * (0.79 + 0.25 * night + (0.02 + 0.35 * night) * normal.y + (0.15 + 0.15 * night) * side);
-  float away = saturate(-dot(normal.xz, sunward));
-  vec3 bounce = ToLinear(_SunColor) * (0.1 - 0.07 * normal.y + 0.27 * away * away);
+  float away = -dot(normal.xz, sunward), side = dot(normal.xz, vec2(sunward.y, -sunward.x));
+  float night = Night();
+  float sky = 0.8 + 0.12 * normal.y + night * (0.36 + 0.3 * normal.y + 0.28 * side);
+  float answer = smoothstep(-0.1, 1.05, 0.78 * away + 0.62 * side + 0.05 * normal.y);
+  vec3 bounce = ToLinear(_SunColor) * vec3(1.0, 0.88, 0.74) * (0.12 - 0.07 * normal.y + 0.6 * answer);
+  return ToLinear(_ShadowColor) * sky * open + bounce * (0.3 + 0.7 * open);
+}
 
-  float pool = InLayers(_LamplightTex, world + normal * 0.35).r;
-  float lane = smoothstep(0.05, 0.6, built.g) * smoothstep(0.6, 0.8, world.y) / (1.0 + 0.25 * world.y * world.y);
-  vec3 lamps = lampLight * saturate(_Lamp.x) * (0.2 * lane + pool * pool * (0.75 + 0.3 * normal.y));
-  return sky * open / (1.0 + 2.0 * lamps.r) + bounce * sqrt(open) + ToLinear(_SunColor) * sun * (0.7 + 0.3 * open) + lamps;
+// The light that paint reflects. It loses its hue in the dark, so that red roofs turn slate and not violet.
+vec3 Lit(vec3 albedo, vec3 normal, float open, float sunSeen) {
+  float facing = saturate(dot(normal, -_SunDir));
+  float sun = facing * (1.7 - 0.6 * facing - 0.3 * normal.y) * sunSeen * (0.7 + 0.3 * open);
+  albedo = mix(albedo, vec3(dot(albedo, vec3(0.3, 0.5, 0.2)) + 0.08), 0.03 + 0.52 * Night());
+  return albedo * (AmbientLight(normal, open) + ToLinear(_SunColor) * sun);
+}
+
+// Paint as the chosen view shows it, in the units of light.
+vec3 ShownPaint(vec3 albedo) { return mix(vec3(0.6), ToLinear(albedo), _ShadingTexLightStack.x); }
+
+#ifdef FRAGMENT
+vec3 LitInTown(vec3 albedo, vec3 world, vec3 normal) {
+  vec3 built = BuiltAround(world + normal * 0.5);
+  float open = (1.0 - 0.7 * saturate(built.r)) * (1.0 - 0.62 * saturate(built.g * 1.3 - 0.13));
+  open = mix(open, 1.0, 0.5 * (1.0 - smoothstep(0.2, 0.7, world.y)));  // The water lights the foot of the quay.
+
+  vec3 lamps = vec3(0);
+  if (_Lamp.x > 0.0) {
+    float pool = InLayers(_LamplightTex, world + normal * 0.35).r;
+    float lane = smoothstep(0.05, 0.6, built.g) * smoothstep(0.6, 0.8, world.y) / (1.0 + 0.25 * world.y * world.y);
+    lamps = lampLight * saturate(_Lamp.x) * (0.22 * lane + pool * pool * (0.95 + 0.45 * normal.y));
+  }
+  vec3 daylit = Lit(albedo, normal, open / (1.0 + 2.5 * lamps.r), SunVisibility(world, normal, 0.022));
+  return daylit + (albedo * 0.75 + 0.1) * lamps;
 }
 
 // The colour on screen of a surface painted `albedo`, which gives off the light `glow`.
 vec4 Shade(vec3 albedo, vec3 world, vec3 normal, vec3 glow) {
-  // The paint is a little dusty, and loses its hue in the dark.
-  albedo = ToLinear(albedo);
-  albedo = mix(albedo, vec3(dot(albedo, vec3(0.3, 0.5, 0.2)) + 0.1), 0.085 + 0.4 * Night());
-  albedo = mix(vec3(0.6), albedo, _ShadingTexLightStack.x);
-  vec3 color = albedo * mix(vec3(1), LightAt(world, normal), _ShadingTexLightStack.y) + glow;
+  albedo = ShownPaint(albedo);
+  vec3 color = mix(albedo, LitInTown(albedo, world, normal), _ShadingTexLightStack.y) + glow;
   color = mix(color, ToLinear(_BgColor), 0.7 * Haze(world));
 
   // What lies under water fades out, and the sea makes up the rest.

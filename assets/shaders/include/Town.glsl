@@ -46,13 +46,17 @@ vec3 WindowGlow() {
 void main() {
   Surface surface = SurfaceAt(home.xy);
   vec3 facing = normalize(normal);
+#ifdef PLAIN
+  vec3 albedo = surface.color;
+#else
   vec3 albedo = Painted(surface, uv, world, facing);
+#endif
 #ifdef FACADES
   albedo = Dressed(albedo, surface, outline, world.y);
 #endif
 
   // Weed darkens the foot of whatever stands in the sea.
-  albedo *= mix(vec3(0.74, 0.81, 0.75), vec3(1), smoothstep(0.08, 0.4, world.y));
+  albedo *= mix(vec3(0.76, 0.85, 0.78), vec3(1), smoothstep(0.08, 0.4, world.y));
 
   vec3 glow = vec3(0);
 #ifdef LIGHTS

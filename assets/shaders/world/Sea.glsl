@@ -15,37 +15,65 @@ void main() {
   gl_Position = _ViewToClip * vec4(mat3(_WorldToView) * vec3(fromCamera.x, -_CameraPos.y, fromCamera.y), 1);
 }
 #else
-const vec3 shallowColor = vec3(0.47, 0.76, 0.72);
+const vec3 shallowColor = vec3(0.47, 0.8, 0.74);
+const vec3 moonlight = vec3(0.2, 0.28, 0.34);
+
+// Deep blue channels wind between green banks, and the water pales toward the town.
+vec3 WaterColor(vec2 plane, float bank, vec4 swell) {
+  float shallow = smoothstep(0.0, 0.55, BuiltInLayer(plane + swell.xy * 0.15, 0.0).b);
+  vec3 open = _GroundColor * mix(vec3(0.76, 0.9, 0.97), vec3(1.03, 1.07, 1.03), bank);
+  vec3 water = mix(vec3(0.42), ToLinear(mix(open, shallowColor, shallow * 0.7)), _ShadingTexLightStack.x) * OpenLight();
+  return water * mix(vec3(1), vec3(1.0, 1.0, 1.12), saturate((_SunColor.r - _SunColor.b) * 3.0 - 0.7));  // Stays blue at sundown.
+}
+
+// Long, low ripples, in patches where a breeze touches the water: 1 on a crest, and below 0 in the trough before it.
+float Ripple(vec2 plane, vec4 swell, vec4 drift) {
+  float phase = dot(plane, vec2(0.4, 1.7)) + swell.z * 0.5 + drift.x * 5.0 + _Time * 0.12;
+  float blur = fwidth(phase), across = fract(phase) - 0.5;
+  float breeze = saturate(swell.w * 1.3 + drift.y * 0.9 + 0.1);
+  float crest = smoothstep(-blur, blur + 0.03, breeze * 0.13 - abs(across)) * saturate(breeze * 3.0);
+  float trough = saturate(1.0 - abs(across + 0.22) * 4.0) * breeze;
+  return (crest - 0.55 * trough) * (1.0 - smoothstep(0.12, 0.35, blur));
+}
+
+// How nearly a ray that leaves the water heads for the sun, or for the moon, which keeps ahead of the camera.
+float OnLightPath(vec3 bounced, vec2 screen) {
+  vec3 miss = (bounced + _SunDir) * vec3(2.2, 1.2, 2.2);  // The path is longer than it is wide.
+  float sun = saturate(1.0 - dot(miss, miss));
+  vec2 fromMoon = (screen - vec2(0.72, 0.95)) * vec2(2.4, 0.95);
+  float path = mix(sun, saturate(1.0 - dot(fromMoon, fromMoon)), Night());
+  return path * path * path * _ShadingTexLightStack.y;
+}
 
 void main() {
   vec3 world = vec3(_CameraPos.x + fromCamera.x, 0, _CameraPos.z + fromCamera.y);
   vec3 ray = normalize(world - _CameraPos);
-  float detail = 1.0 - smoothstep(0.1, 0.6, length(fwidth(fromCamera)));
+  vec2 screen = (gl_FragCoord.xy - _Viewport.xy) / _Viewport.zw;
+  float night = Night(), detail = 1.0 - smoothstep(0.1, 0.6, length(fwidth(fromCamera)));
   vec4 swell = Swell(world.xz) * detail;
+  vec4 drift = Noise(mat2(0.09, 0.04, -0.06, 0.13) * world.xz + _Time * 0.006) - 0.5;
 
-  float shallow = smoothstep(0.0, 0.55, BuiltInLayer(world.xz + swell.xy * 0.15, 0.0).b);
-  float drift = Noise(world.xz * 0.09 + _Time * 0.006).w - 0.5;
-  vec3 water = ToLinear(mix(_GroundColor + drift * vec3(0.025, 0.035, 0.0), shallowColor, shallow * 0.7));
-  water = mix(vec3(0.42), water, _ShadingTexLightStack.x) * OpenLight();
-  water *= mix(vec3(1), vec3(0.9, 1.05, 1.4), saturate((_SunColor.r - _SunColor.b) * 3.0 - 0.7));  // Stays blue at sundown.
+  // The eye looks deeper into the water at its feet and at the sides.
+  vec2 offCenter = screen - vec2(0.5, 0.75);
+  float bank = smoothstep(-0.7, 0.55, drift.w * 0.8 + swell.z * 0.07 + 0.3 - dot(offCenter, offCenter) * 1.25);
+  float ripple = Ripple(world.xz, swell, drift);
+  vec3 water = WaterColor(world.xz, bank, swell) + ToLinear(_BgColor) * (0.012 * swell.z + (0.05 + 0.1 * night) * ripple);
 
-  // Long, low ripples, in patches where a breeze touches the water.
-  float phase = dot(world.xz, vec2(0.45, 1.5)) + swell.z * 0.55 + drift * 5.0 + _Time * 0.12;
-  float crest = smoothstep(0.55, 1.0, sin(phase * 6.2831853)) * (1.0 - smoothstep(0.1, 0.3, fwidth(phase)));
-  water += ToLinear(_BgColor) * (0.012 * swell.z + 0.036 * crest * smoothstep(-0.1, 0.6, swell.w + drift));
-
-  vec3 bounced = normalize(vec3(ray.x, -ray.y, ray.z) + vec3(swell.x, swell.y, swell.x) * 0.022);
-  float grazing = 1.0 - saturate(bounced.y);
-  float mirror = 0.07 + 0.5 * pow(grazing, 4.0) + 0.43 * pow(grazing, 40.0);
+  vec3 bounced = normalize(vec3(ray.x, -ray.y, ray.z) + swell.xyx * 0.022);
+  float grazing = Fourth(1.0 - saturate(bounced.y));
+  float mirror = 0.05 + 0.5 * grazing + 0.45 * Fourth(grazing * grazing) * grazing;
   vec3 color = mix(water, SkyColor(bounced), mirror);
 
-  vec2 screen = (gl_FragCoord.xy - _Viewport.xy) / _Viewport.zw;
-  vec2 ripple = swell.xy * vec2(0.075, 0.1) * vec2(_ViewToClip[0][0], _ViewToClip[1][1]) * 0.5 * min(gl_FragCoord.w, 1.5 / _Focus.w);
-  vec4 town = textureLod(_ReflectionTex, screen + ripple * 1.2, 0.0);
-  vec3 reflected = ToLinear(town.rgb) / max(town.a, 0.01) * mix(vec3(0.66, 0.88, 0.9), vec3(0.8, 0.82, 0.85), Night());
-  color += (reflected - color * town.a) * (0.3 + 0.4 * mirror + 0.2 * Night());
+  vec2 sway = swell.xy * vec2(0.045, 0.06) * vec2(_ViewToClip[0][0], _ViewToClip[1][1]) * min(gl_FragCoord.w, 1.5 / _Focus.w);
+  vec4 town = textureLod(_ReflectionTex, screen + sway * (1.0 + 0.5 * ripple), 0.0);
+  vec3 reflected = ToLinear(town.rgb) / max(town.a, 0.01) * mix(vec3(0.66, 0.88, 0.9), vec3(0.8, 0.82, 0.85), night);
+  color += (reflected - color * town.a) * (0.3 + 0.4 * mirror + 0.2 * night);
 
-  color = mix(color, SkyColor(normalize(vec3(ray.x, 0, ray.z))), saturate(Haze(world) * 1.06));
-  fragColor = vec4(ToDisplay(color), 1);
+  float path = OnLightPath(bounced, screen + swell.xy * 0.04) * (1.0 - town.a);
+  float glint = saturate(ripple) * smoothstep(0.0, 0.5, swell.x + path * 0.3 - 0.2);
+  color += (ToLinear(_SunColor) + moonlight * night) * path * (0.035 + 0.1 * night + 0.02 * swell.z + (0.55 + 0.6 * night) * glint);
+
+  vec3 horizon = SkyColor(normalize(vec3(ray.x, 0, ray.z)));
+  fragColor = vec4(ToDisplay(mix(color, horizon, saturate(Haze(world) * 1.06))), 1);
 }
 #endif

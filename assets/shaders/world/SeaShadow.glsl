@@ -14,7 +14,9 @@ void main() {
 #else
 void main() {
   vec2 ripple = sin(world.zx * 7.0 + _Time * vec2(0.9, 1.1) + sin(world.xz * 3.1)) * 0.025;
-  float shadow = 1.0 - SunVisibility(world + vec3(ripple.x, 0, ripple.y), vec3(0, 1, 0), 0.07);
+  vec3 center = (_WorldToShadow * vec4(world, 1)).xyz;
+  vec3 sway = mat3(_WorldToShadow) * vec3(ripple.x, 0, ripple.y);
+  float shadow = 1.0 - 0.5 * (SunAt(center + sway * 1.6) + SunAt(center + sway * 0.5));
   vec3 built = BuiltInLayer(world.xz, 0.0);
   float shade = shadow * 0.3 * _SunColor.b * (1.0 - Haze(world)) + built.g * 0.12 + built.r * 0.15;
   fragColor = vec4(_ShadowColor * vec3(0.08, 0.24, 0.36), 1) * shade * _ShadingTexLightStack.y;

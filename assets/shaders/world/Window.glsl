@@ -1,3 +1,5 @@
-// Windows and doors. They lie close to their walls, and cast no shadow.
+// Windows and doors, which are too small and too many for patterns.
+#pragma tag Shadow
 #define LIGHTS
+#define PLAIN
 #include "Town.glsl"

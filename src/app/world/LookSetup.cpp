@@ -17,21 +17,21 @@ constexpr float everywhere = 1e6f;
 
 // By the sun's height: night, dusk, golden evening, afternoon, noon.
 const Gradient sunlight{{{0, Rgb(0x000000)},
-                         {0.025f, Rgb(0xd08450)},
-                         {0.1f, Rgb(0xffc078)},
+                         {0.025f, Rgb(0xe09050)},
+                         {0.1f, Rgb(0xffcc80)},
                          {0.25f, Rgb(0xf0d6a8)},
                          {0.5f, Rgb(0xdcd0b0)},
                          {1, Rgb(0xc0b8a4)}}};
-const Gradient skylight{{{0, Rgb(0x485e9a)},
-                         {0.025f, Rgb(0x868cb8)},
-                         {0.1f, Rgb(0xaeb0cc)},
+const Gradient skylight{{{0, Rgb(0x42669c)},
+                         {0.025f, Rgb(0x9496bc)},
+                         {0.1f, Rgb(0xbcb8d0)},
                          {0.25f, Rgb(0xbac6de)},
-                         {0.5f, Rgb(0xc6d3e8)},
+                         {0.5f, Rgb(0xc4d3ec)},
                          {1, Rgb(0xccd8e8)}}};
-const Gradient haze{{{0, Rgb(0x284070)},
-                     {0.025f, Rgb(0xd0a49c)},
-                     {0.1f, Rgb(0xfcd0a8)},
-                     {0.25f, Rgb(0xd8eae6)},
+const Gradient haze{{{0, Rgb(0x244470)},
+                     {0.025f, Rgb(0xe8b09c)},
+                     {0.1f, Rgb(0xffd6b8)},
+                     {0.25f, Rgb(0xe4ecdc)},
                      {0.5f, Rgb(0xc8e6ea)},
                      {1, Rgb(0xc4e6ee)}}};
 

@@ -24,6 +24,7 @@ constexpr uint32_t worldLayers = 1u << LayerMaster::defaultLayer | 1u << LayerMa
                                  LayerMaster::gridMask | LayerMaster::noShadowsMask | LayerMaster::propMask;
 
 constexpr float mostSupersampledPixels = 2560 * 1440;
+constexpr float mostSoftwarePixels = 1920 * 1200;
 constexpr int reflectionHeight = 360;
 constexpr int blurHeight = 180;    // Blurs are made at about this many rows, so that they look alike at every size.
 constexpr float glowGain = 1.35f;  // Keeps a small light from being lost in eight bits as it is spread.
@@ -34,6 +35,9 @@ constexpr float nearestNearPlane = 0.5f, farthestNearPlane = 10;
 /// How much larger the scene is drawn than shown. Outlines are drawn pixel by pixel, so multisampling would not smooth
 /// them; and the finer a screen is, the less it needs this.
 float SupersamplingFor(int2 size) { return std::clamp(std::sqrt(mostSupersampledPixels / size.x / size.y), 1.f, 2.f); }
+
+/// How much smaller a software rasteriser draws it, on a screen that is too fine for one.
+float SoftwareScaleFor(int2 size) { return std::min(std::sqrt(mostSoftwarePixels / size.x / size.y), 1.f); }
 
 /// The same perspective with another near plane.
 float4x4 WithNearPlane(float4x4 viewToClip, float nearPlane) {
@@ -62,11 +66,13 @@ class WorldPipeline : public CameraPipeline {
     const bool supersampled = ShaderGlobals().GetVector(ShaderIds::aaLineBoth).x > 1;
     const bool lavish = renderer.quality.lavish || isPicture;
     const bool smooth = (renderer.quality.smoothEdges || isPicture) && !supersampled;
-    const float scale = smooth && lavish ? SupersamplingFor(view.pass.viewport.size) : 1;
-    Prepare(int2(float2(view.pass.viewport.size) * scale));
+    const int2 size = view.pass.viewport.size;
+    const float scale = !lavish ? SoftwareScaleFor(size) : smooth ? SupersamplingFor(size) : 1;
+    Prepare(int2(float2(size) * scale));
 
-    const View scene = SceneView(view);
+    View scene = SceneView(view);
     DrawReflection(renderer, scene);
+    if (!renderer.quality.lavish) DrawDepthFirst(renderer, scene);
     renderer.Draw(scene);
     ShaderGlobals().SetTexture(reflectionTexId, nullptr);
     outline.SetFloat(sceneScaleId, scale);
@@ -129,8 +135,18 @@ class WorldPipeline : public CameraPipeline {
     view.tag = "Reflected";
     view.replacement = &Shader::Named("world/Reflection");
     renderer.Draw(view);
-    Blur(renderer, targets->reflection, targets->reflection, {0.3f, 1});
-    ShaderGlobals().SetTexture(reflectionTexId, &targets->reflection);
+    Blur(renderer, targets->reflection, targets->blurred, {0.15f, 1});
+    ShaderGlobals().SetTexture(reflectionTexId, &targets->blurred);
+  }
+
+  /// A software rasteriser pays more for a shaded pixel than for a triangle. Leaves `scene` to draw over that depth.
+  static void DrawDepthFirst(Renderer& renderer, View& scene) {
+    View buildings = scene;
+    buildings.tag = "Reflected";
+    buildings.replacement = &Shader::Named("world/DepthOnly");
+    renderer.Draw(buildings);
+    scene.pass.clearColor.reset();
+    scene.pass.clearDepth = false;
   }
 
   void DrawOutlines(Renderer& renderer, RenderPass pass) {

@@ -77,6 +77,7 @@ void BuildUiScene(SceneObject& top) {
   AddInput(scene);
   AddSideMenu(scene);
   AddSaveMenu(scene);
+  AddSharingPanels(scene);
   AddSettings(scene);
   AddHud(scene);
   AddKeyboardScreen(scene);

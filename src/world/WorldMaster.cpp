@@ -26,7 +26,7 @@
 #include "persistence/SaveSystem.h"
 #include "persistence/TextSaveSystem.h"
 #include "utility/ScopedProfiler.h"
-#include "world/Pending.h"
+#include "persistence/screenshots/ScreenshotCamera.h"
 #include "world/grid/GridGenerator.h"
 #include "world/overlays/BorderDrawer.h"
 
@@ -77,7 +77,7 @@ void WorldMaster::OnStart() {
   if (hoverHightlight) hoverHightlight->OnStart();
   if (moduleBuilder) moduleBuilder->OnStart();
   if (sandbanker) sandbanker->OnStart();
-  PENDING(if (screenshotCamera) screenshotCamera->OnStart());
+  if (screenshotCamera) screenshotCamera->OnStart();
   if (shadowBaker) shadowBaker->OnStart();
   if (bigMeshMaster) bigMeshMaster->OnStart();
 }

@@ -39,6 +39,8 @@ MenuMusic& AddMusic(UiScene& scene, const std::string& takes, bool loop);
 void AddInput(UiScene& scene);
 void AddSideMenu(UiScene& scene);
 void AddSaveMenu(UiScene& scene);
+/// Copy and paste, and the screenshot panel with its frame.
+void AddSharingPanels(UiScene& scene);
 void AddSettings(UiScene& scene);
 void AddCredits(UiScene& scene);
 /// The palette, undo and redo, and the side menu's entries for sun, shading and grid.

@@ -51,7 +51,8 @@ class RenderDevice {
   virtual std::vector<Color32> ReadPixels(const RenderTarget* target, PixelRect rect) = 0;
 
   RenderStats stats;
-  bool software = false;  ///< No graphics processor stands behind it, so every pixel is dear.
+  int maxTargetSide = 8192;  ///< The most pixels that a target can have each way.
+  bool software = false;     ///< No graphics processor stands behind it, so every pixel is dear.
 
  protected:
   virtual void StartPass(const RenderPass& pass) = 0;

@@ -6,10 +6,10 @@
 #include "engine/scene/Runtime.h"
 #include "input/InputModeManager.h"
 #include "persistence/SaveSystem.h"
+#include "persistence/export/ObjExporter.h"
 #include "persistence/menu/SaveMenu.h"
 #include "ui/GameViewRect.h"
 #include "ui/overlays/Dim.h"
-#include "world/Pending.h"
 #include "world/WorldMaster.h"
 
 namespace Isleforge::Ui {
@@ -21,7 +21,7 @@ void SideMenu::Button_Load() {
   Close();
 }
 
-void SideMenu::Button_ExportObj(BaseButton&) { PENDING(master->worldMaster->objExporter->Export()); }
+void SideMenu::Button_ExportObj(BaseButton&) { master->worldMaster->objExporter->Export(); }
 
 void SideMenu::Button_Quit_Full(BaseButton& button) {
   if (!master->lockedButtons.empty()) return Log::Info("Buttons locked");

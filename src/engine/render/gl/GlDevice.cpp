@@ -112,6 +112,11 @@ void GlDevice::State::BindPassTarget() { glBindFramebuffer(GL_FRAMEBUFFER, passF
 
 GlDevice::GlDevice() : state(std::make_unique<State>()) {
   glGetIntegerv(GL_MAX_SAMPLES, &state->context->maxSamples);
+  for (const GLenum limit : {GL_MAX_TEXTURE_SIZE, GL_MAX_RENDERBUFFER_SIZE}) {
+    GLint side = 0;
+    glGetIntegerv(limit, &side);
+    maxTargetSide = std::min(maxTargetSide, side);
+  }
   software = IsSoftwareRasteriser();
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glDisable(GL_DITHER);

@@ -15,7 +15,8 @@ Paints ReadPaints(const std::filesystem::path& paletteFile) {
   Paints paints;
   for (size_t i = 0; i < swatches.size(); ++i) {
     const Color color = Rgb(std::stoul(swatches[i].at("color").get<std::string>().substr(1), nullptr, 16));
-    paints[swatches[i].at("name")] = {color, Isleforge::Atlas::SwatchUv(static_cast<int>(i))};
+    // In the first of the atlas's 4 × 4 cells. Only an exported model is coloured by it.
+    paints[swatches[i].at("name")] = {color, Isleforge::Atlas::SwatchUv(static_cast<int>(i)) / 4.f};
   }
   return paints;
 }

@@ -137,8 +137,8 @@ TEST_F(Sharing, AScreenshotHasItsSizeEvenOnASmallDeviceAndAnEmptyFrameGivesNone)
   const Image picture = DecodePng(disk.at(dataFolder / files[0])).value();
   EXPECT_EQ(int2(picture.width, picture.height), int2(500, 300));
 
-  game.host.Resize({60, 40});
   game.Wait(2);
+  panel.frame->center->SetWidth(0);
   panel.Button_ScreenshotPNG();
   EXPECT_FALSE(game.world.screenshotCamera->SaveImageToPath(picture, dataFolder / "Picture.PNG"));
   EXPECT_EQ(FilesIn(dataFolder), files);
@@ -233,6 +233,7 @@ TEST_F(Sharing, TheModelFacesOutwardIsNotMirroredAndHasNoFreedTriangles) {
   game.Settle();
   for (int height = 9; height > 5; --height) editor.maker.RemoveAt(tower, height);
   game.Settle();
+  game.Wait(3);
   game.world.objExporter->Do("Town.mtl");
 
   std::vector<float3> positions, normals;

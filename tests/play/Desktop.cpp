@@ -38,13 +38,18 @@ bool IsDaylit(const Image& picture) {
 
 Desktop::Desktop(const SaveData& town) {
   StartServer();
-  StartGame(town);
-  Await("the window", [&] { return !(window = FirstLine(Do("search --onlyvisible --name ^Quaysmith$"))).empty(); });
+  StoreTown(town);
+  Launch();
   Do(fmt::format("windowmove {0} 0 0 windowsize {0} {1} {2} windowfocus {0}", window, size.x, size.y));
   MoveTo({1, 1});
   Await("the town", [&] { return IsDaylit(Screenshot()); });
   // The dark lifts for a second or so more, and catches the pointer until it has begun to.
   WaitFrames(8, 1.5);
+}
+
+Desktop::Desktop() : size(screenSize) {
+  StartServer();
+  Launch();
 }
 
 void Desktop::StartServer() {
@@ -62,7 +67,7 @@ void Desktop::StartServer() {
   });
 }
 
-void Desktop::StartGame(const SaveData& town) {
+void Desktop::StoreTown(const SaveData& town) {
   SettingsData settings;
   settings.version = SettingsData::currentVersion;
   settings.lastSave = townName;
@@ -70,12 +75,15 @@ void Desktop::StartGame(const SaveData& town) {
   DiskFileSystem files;
   files.Write(StoredFile("Sett.ings"), EncodeSettings(settings));
   files.Write(StoredFile(townName), EncodeBinaryTown(town));
+}
 
+void Desktop::Launch() {
   // The sound library is given a driver that does not exist, as on a machine with no sound device.
   game.emplace(std::vector<std::string>{BuildPath("quaysmith")},
                std::vector<std::string>{displayVariable, "SDL_VIDEODRIVER=x11", "XDG_DATA_HOME=" + home.path.string(),
-                                        "ALSOFT_DRIVERS=missing", "MESA_GLES_VERSION_OVERRIDE=3.0"},
+                                        "ALSOFT_DRIVERS=missing", "MESA_GLES_VERSION_OVERRIDE=3.0", "LANG=en_US", "LANGUAGE="},
                home.path / "game.log");
+  Await("the window", [&] { return !(window = FirstLine(Do("search --onlyvisible --name ^Quaysmith$"))).empty(); });
 }
 
 fs::path Desktop::StoredFile(const char* name) const { return home.path / "Quaysmith" / "storage" / name; }
@@ -171,8 +179,27 @@ void Desktop::WaitFrames(int count, double seconds) {
 SaveData Desktop::Quit() {
   WaitFrames(4);
   game->Terminate();
-  if (game->Wait() != 0) throw std::runtime_error("The game did not end well\n" + Log());
+  AwaitExit();
   return DecodeBinaryTown(DiskFileSystem().Read(StoredFile(townName)));
+}
+
+void Desktop::AwaitExit() {
+  if (game->Wait() != 0) throw std::runtime_error("The game did not end well\n" + Log());
+}
+
+std::string Desktop::Clipboard() {
+  const fs::path output = home.path / "xclip.log";
+  const int code = ChildProcess({"xclip", "-selection", "clipboard", "-out"}, {displayVariable}, output).Wait();
+  return code == 0 ? ReadSoFar(output) : "";
+}
+
+void Desktop::SetClipboard(const std::string& text) {
+  const fs::path file = home.path / "clipboard.txt";
+  DiskFileSystem().Write(file, ToBytes(text));
+  // Being quiet keeps it in the foreground, where it can be ended.
+  clipboardOwner.emplace(std::vector<std::string>{"xclip", "-selection", "clipboard", "-quiet", "-in", file},
+                         std::vector<std::string>{displayVariable}, home.path / "clipboard.log");
+  Await("the clipboard to change hands", [&] { return Clipboard() == text; });
 }
 
 std::string Desktop::Log() const { return ReadSoFar(home.path / "game.log"); }

@@ -12,11 +12,14 @@ namespace Isleforge {
 /// pixels from the window's bottom left. Whatever does not come about throws.
 class Desktop {
  public:
+  static constexpr int2 screenSize{1280, 720};
   /// Small, since the frames are drawn in software.
   static constexpr int2 firstSize{640, 480};
 
   /// Starts the game on that town, and waits until it is in view.
   explicit Desktop(const SaveData& town);
+  /// Starts the game as for the first time, when it fills the screen, and waits only for its window.
+  Desktop();
 
   /// Runs xdotool, with arguments parted by blanks, and gives what it printed.
   std::string Do(const std::string& arguments);
@@ -37,20 +40,31 @@ class Desktop {
 
   /// Ends the game with SIGTERM, and reads the town that it left.
   SaveData Quit();
+  /// Waits for the game to end, which it must do well.
+  void AwaitExit();
+  /// Starts it on the files that are there.
+  void Launch();
   /// All that the game has printed.
   std::string Log() const;
+  std::filesystem::path StoredFile(const char* name) const;
+
+  /// Through xclip, as another program would.
+  std::string Clipboard();
+  void SetClipboard(const std::string& text);
+
+  /// Throws if the game or the server dies meanwhile.
+  void Await(const std::string& what, FunctionRef<bool()> reached);
 
  private:
   void StartServer();
-  void StartGame(const SaveData& town);
-  void Await(const std::string& what, FunctionRef<bool()> reached);
+  void StoreTown(const SaveData& town);
   /// Those rows of the window, counted from its top.
   Image ReadRows(int first, int count) const;
-  std::filesystem::path StoredFile(const char* name) const;
 
   ScratchFolder home;
   std::optional<ChildProcess> server;
   std::optional<ChildProcess> game;
+  std::optional<ChildProcess> clipboardOwner;
   std::string displayVariable;
   std::string window;
   int2 size = firstSize;

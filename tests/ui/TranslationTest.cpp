@@ -76,6 +76,9 @@ TEST(Translations, FitTheMenusOnEveryScreen) {
       ClickButton(game, {entry + " Menu", "Back"});
     }
     check();
+    ClickSideEntry(game, "Load");
+    ClickButton(game, {"Save Menu", "Card"}, 0, MouseButton::Right);
+    check();
   }
 }
 

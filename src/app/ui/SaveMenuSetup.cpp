@@ -171,7 +171,7 @@ void AddFocusView(SaveMenu& menu, RectTransform& root) {
 }
 
 void AddSavingIndicator(RectTransform& front) {
-  RectTransform& anchor = front.AddChild("Saving Anchor").Pin(Anchor::bottomRight, {0, 0}, {-36, 36});
+  RectTransform& anchor = front.AddChild("Saving Anchor").Pin(Anchor::top, {0, 0}, {0, -36});
   RectTransform& spinner = front.AddChild("Saving").Pin(Anchor::center, {0, 0});
   SavingIndicator& indicator = spinner.object().Add<SavingIndicator>();
   indicator.SetEnabled(false);

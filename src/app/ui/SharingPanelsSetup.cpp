@@ -12,11 +12,12 @@
 namespace Isleforge {
 namespace {
 
-constexpr float fieldHeight = 32;
+constexpr float fieldHeight = 30;
+constexpr float fieldGap = 4;
 constexpr float fieldInset = 48;  ///< In line with the captions above.
 
 void AddClipboardPanel(UiScene& scene, SimpleMessage& notice) {
-  RectTransform& panel = AddColumn(*scene.townEntries, "Clipboard");
+  RectTransform& panel = AddColumn(*scene.townEntries, "Clipboard", 0);
   TextSaveButtons& buttons = panel.object().Add<TextSaveButtons>();
   buttons.copyMessage = buttons.loadMessage = &notice;
   AddMenuButton(panel, "Copy", "copy", "Menu/Clipboard/Copy", [&buttons] { buttons.Button_CopyToClipboard(); });
@@ -57,8 +58,8 @@ void AddFrame(UiScene& scene, ScreenshotButtons& buttons) {
 
 void AddSizeFields(ScreenshotButtons& buttons, RectTransform& panel) {
   constexpr float signWidth = 28;
-  RectTransform& row = AddRow(panel, "Size", fieldHeight + Theme::gap).AddChild("Fields");
-  row.Fill(fieldInset, Theme::gap, Theme::gap, 0);
+  RectTransform& row = AddRow(panel, "Size", fieldHeight + fieldGap).AddChild("Fields");
+  row.Fill(fieldInset, fieldGap, Theme::gap, 0);
   const auto addField = [&](std::string name) {
     InputField& field = AddInputField(row, std::move(name));
     field.digitsOnly = true;
@@ -85,7 +86,7 @@ void AddFolderControls(ScreenshotButtons& buttons, RectTransform& panel) {
 }
 
 ScreenshotButtons& AddScreenshotPanel(UiScene& scene) {
-  RectTransform& panel = AddColumn(*scene.shareEntries, "Screenshot Panel");
+  RectTransform& panel = AddColumn(*scene.shareEntries, "Screenshot Panel", 0);
   ScreenshotButtons& buttons = panel.object().Add<ScreenshotButtons>();
   buttons.screenshotButton =
       &AddMenuButton(panel, "Screenshot", "camera", "Menu/Screenshot", [&buttons] { buttons.Button_ScreenshotPNG(); });

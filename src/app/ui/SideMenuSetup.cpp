@@ -86,6 +86,8 @@ RectTransform& AddSheet(SideMenu& menu) {
   RectTransform& sheet = AddPanel(room, "Sheet").Pin(Anchor::topRight, {0, 0});
   const ScrollView view = AddScrollView(sheet);
   HugContent(sheet, view.content, sheetWidth, 0, 0);
+  // With the rows close together, all of them fit on a screen 720 units high.
+  view.column.object().Get<StackLayout>()->spacing = 0;
   AddNavigator(view);
   return view.column;
 }
@@ -110,15 +112,15 @@ void AddEntries(UiScene& scene, RectTransform& column) {
   BaseButton& newTown = AddMenuButton(column, "New", "new", "Menu/New", {});
   newTown.onClick.Add([&] { menu.Button_New(newTown); });
   AddMenuButton(column, "Load", "load", "Menu/Load", [&menu] { menu.Button_Load(); });
-  scene.townEntries = &AddColumn(column, "Town Entries");
+  scene.townEntries = &AddColumn(column, "Town Entries", 0);
   AddRule(column);
-  scene.viewEntries = &AddColumn(column, "View Entries");
+  scene.viewEntries = &AddColumn(column, "View Entries", 0);
   AddRule(column);
-  scene.shareEntries = &AddColumn(column, "Share Entries");
+  scene.shareEntries = &AddColumn(column, "Share Entries", 0);
   BaseButton& exportModel = AddMenuButton(column, "Export", "export", "Menu/Export", {});
   exportModel.onClick.Add([&] { menu.Button_ExportObj(exportModel); });
   AddRule(column);
-  scene.gameEntries = &AddColumn(column, "Game Entries");
+  scene.gameEntries = &AddColumn(column, "Game Entries", 0);
   AddQuit(scene, column);
 }
 

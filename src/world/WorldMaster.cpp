@@ -25,8 +25,8 @@
 #include "persistence/SaveCamera.h"
 #include "persistence/SaveSystem.h"
 #include "persistence/TextSaveSystem.h"
-#include "utility/ScopedProfiler.h"
 #include "persistence/screenshots/ScreenshotCamera.h"
+#include "utility/ScopedProfiler.h"
 #include "world/grid/GridGenerator.h"
 #include "world/overlays/BorderDrawer.h"
 

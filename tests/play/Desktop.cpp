@@ -79,10 +79,11 @@ void Desktop::StoreTown(const SaveData& town) {
 
 void Desktop::Launch() {
   // The sound library is given a driver that does not exist, as on a machine with no sound device.
-  game.emplace(std::vector<std::string>{BuildPath("quaysmith")},
-               std::vector<std::string>{displayVariable, "SDL_VIDEODRIVER=x11", "XDG_DATA_HOME=" + home.path.string(),
-                                        "ALSOFT_DRIVERS=missing", "MESA_GLES_VERSION_OVERRIDE=3.0", "LANG=en_US", "LANGUAGE="},
-               home.path / "game.log");
+  game.emplace(
+      std::vector<std::string>{BuildPath("quaysmith")},
+      std::vector<std::string>{displayVariable, "SDL_VIDEODRIVER=x11", "XDG_DATA_HOME=" + home.path.string(),
+                               "ALSOFT_DRIVERS=missing", "MESA_GLES_VERSION_OVERRIDE=3.0", "LANG=en_US", "LANGUAGE="},
+      home.path / "game.log");
   Await("the window", [&] { return !(window = FirstLine(Do("search --onlyvisible --name ^Quaysmith$"))).empty(); });
 }
 

@@ -1,7 +1,5 @@
 #include "persistence/SaveCamera.h"
 
-#include <cstring>
-
 #include "engine/codecs/Image.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
@@ -41,10 +39,7 @@ Bytes SaveCamera::GetImage(const SaveData& saveData) {
 
   Renderer& renderer = runtime().Service<Renderer>();
   renderer.Blit(&large, &small);
-  const std::vector<Color32> pixels = renderer.ReadPixels(&small);
-  Image image(saveTexSize, saveTexSize);
-  std::memcpy(image.data(), pixels.data(), pixels.size() * sizeof(Color32));
-  return EncodeJpeg(image, jpgQuality);
+  return EncodeJpeg(renderer.ReadImage(&small), jpgQuality);
 }
 
 void SaveCamera::FrameTown(float yaw) {

@@ -5,11 +5,14 @@
 #include "input/MasterClicker.h"
 #include "input/OrbitalCamera.h"
 #include "input/controls/ControlBinding.h"
+#include "modules/look/ShadowBaker.h"
 #include "persistence/SaveSystem.h"
 #include "persistence/menu/SaveMenu.h"
 #include "play/SdlGame.h"
 #include "support/Menus.h"
 #include "support/TestGame.h"
+#include "ui/hud/GridButtons.h"
+#include "ui/hud/ShadingButtons.h"
 #include "ui/widgets/BaseButton.h"
 
 namespace Isleforge {
@@ -17,6 +20,7 @@ namespace {
 
 constexpr auto south = SDL_CONTROLLER_BUTTON_A, east = SDL_CONTROLLER_BUTTON_B, west = SDL_CONTROLLER_BUTTON_X;
 constexpr auto start = SDL_CONTROLLER_BUTTON_START, down = SDL_CONTROLLER_BUTTON_DPAD_DOWN;
+constexpr auto left = SDL_CONTROLLER_BUTTON_DPAD_LEFT, right = SDL_CONTROLLER_BUTTON_DPAD_RIGHT;
 
 struct VirtualGamepad : SdlGame {
   VirtualGamepad() { PlugIn(); }
@@ -62,12 +66,21 @@ struct VirtualGamepad : SdlGame {
     Wait(0.3);
   }
 
-  /// Walks down the open menu to an entry, and presses it.
-  void Choose(UiPath path) {
+  /// Walks down the open menu to an entry.
+  void Select(UiPath path) {
     const NavigableButton& entry = *FindUi(path).Get<NavigableButton>();
     for (int step = 0; step < 40 && !entry.selectedState.targetBool(); ++step) Press(down);
     ASSERT_TRUE(entry.selectedState.targetBool()) << "out of reach: " << entry.object().name;
+  }
+
+  void Choose(UiPath path) {
+    Select(path);
     Press(south);
+  }
+
+  int FilesEndingIn(std::string_view extension) const {
+    return static_cast<int>(
+        std::ranges::count_if(machine.files.contents, [&](auto& file) { return file.first.extension() == extension; }));
   }
 
   MenuState menus() const { return ui->menuState & ~MenuState::Gamepad; }
@@ -103,17 +116,36 @@ TEST_F(VirtualGamepad, BuildsRemovesPicksOrbitsAndUndoes) {
   EXPECT_EQ(VoxelCount(), blocks + 1);
   Press(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER);
   EXPECT_EQ(VoxelCount(), blocks);
+
+  Press(SDL_CONTROLLER_BUTTON_DPAD_UP);
+  Press(south);
+  EXPECT_EQ(ToByte(world->maker->lastAddedVoxel->type), ToByte(color) - 1) << "the palette's colour before";
 }
 
 TEST_F(VirtualGamepad, WalksTheMenusWithoutTouchingTheTown) {
   const int blocks = VoxelCount();
+  Press(SDL_CONTROLLER_BUTTON_BACK);
+  EXPECT_EQ(menus(), MenuState::ControlLegend);
+  Press(east);
   Press(start);
+  Choose({"Side", "Load"});
+  EXPECT_EQ(menus(), MenuState::SaveMenu);
+  Press(start);
+  EXPECT_EQ(menus(), MenuState::SideMenu);
   Choose({"Side", "Credits"});
   EXPECT_EQ(menus(), MenuState::Credits);
   Press(east);
   Choose({"Side", "Settings"});
+  const SettingsData& settings = world->saveSystem->settingsData;
+  const SettingsData before = settings;
+  for (const char* row : {"Sound", "Language"}) {
+    Select({"Settings Menu", row});
+    Press(left, 0.3);
+  }
   Choose({"Settings Menu", "InvertX"});
-  EXPECT_TRUE(world->saveSystem->settingsData.axis.rotationXInverted);
+  EXPECT_LT(settings.audioVolume, before.audioVolume);
+  EXPECT_NE(settings.language, before.language);
+  EXPECT_TRUE(settings.axis.rotationXInverted);
   for (const char* screen : {"Keyboard", "Controls"}) {
     Choose({"Settings Menu", screen});
     EXPECT_EQ(menus(), MenuState::ControlBinding);
@@ -131,12 +163,56 @@ TEST_F(VirtualGamepad, WalksTheMenusWithoutTouchingTheTown) {
   EXPECT_NEAR(Mod(ui->orbitalCamera->rotationY - yaw, 1.f), 0.75f, 0.02f);
 }
 
+TEST_F(VirtualGamepad, WorksTheSunShadingGridAndHistoryPanels) {
+  Press(SDL_CONTROLLER_BUTTON_LEFTSTICK);
+  const int blocks = VoxelCount();
+  const VoxelType color = ui->masterClicker->currentVoxelType;
+  Press(south);
+  ASSERT_EQ(VoxelCount(), blocks + 1);
+
+  Press(start);
+  Choose({"Side", "Sun"});
+  Press(down, 1);
+  EXPECT_EQ(world->shadowBaker->target.y, 0);
+  Press(east);
+  Select({"Side", "Shading"});
+  Press(right);
+  EXPECT_TRUE(FindUi({"Side", "Shading"}).Get<ShadingButtons>()->lightState.targetBool());
+  Choose({"Side", "Grid"});
+  Press(right);
+  const GridButtons& grids = *FindUi({"Side", "Grid"}).Get<GridButtons>();
+  EXPECT_TRUE(grids.gridState0.targetBool() && grids.gridState1.targetBool());
+  Select({"Side", "Steps"});
+  Press(left);
+  EXPECT_EQ(VoxelCount(), blocks);
+  EXPECT_EQ(ui->masterClicker->currentVoxelType, color) << "the same buttons step the palette";
+}
+
+TEST_F(VirtualGamepad, SharesTheTownAndQuits) {
+  const int blocks = VoxelCount();
+  Press(start);
+  Choose({"Side", "Copy"});
+  EXPECT_EQ(host->ClipboardText(), world->GetSaveString());
+  Choose({"Side", "Screenshot"});
+  EXPECT_EQ(FilesEndingIn(".png"), 1);
+  // Pressing it would bring up the desktop's own dialog.
+  Select({"Side", "Export"});
+
+  host->SetClipboardText(SampleText("13-palette"));
+  Choose({"Side", "Paste"});
+  Settle();
+  EXPECT_NE(VoxelCount(), blocks);
+
+  if (menus() != MenuState::SideMenu) Press(start);
+  Choose({"Side", "Quit"});
+  EXPECT_FALSE(runtime->quitRequested()) << "it must be held";
+  Set(south, true);
+  RunUntil([&] { return runtime->quitRequested(); });
+}
+
 TEST_F(VirtualGamepad, StartsLoadsAndDeletesTowns) {
   const SaveMenu& menu = *ui->saveMenu;
-  const auto storedTowns = [&] {
-    return std::ranges::count_if(machine.files.contents,
-                                 [](auto& file) { return file.first.extension() == ".binholm"; });
-  };
+  const auto storedTowns = [&] { return FilesEndingIn(".binholm"); };
   const int firstTown = VoxelCount();
   Press(start);
   Choose({"Side", "New"});
@@ -149,7 +225,7 @@ TEST_F(VirtualGamepad, StartsLoadsAndDeletesTowns) {
     if (menus() != MenuState::SideMenu) Press(start);
     Choose({"Side", "Load"});
     Wait(1);
-    for (const auto way : {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, SDL_CONTROLLER_BUTTON_DPAD_LEFT}) {
+    for (const auto way : {right, left}) {
       if (std::ssize(menu.gamepadCard->metaSave->saveData.voxels) != blocks) Press(way);
     }
   };

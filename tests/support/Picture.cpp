@@ -1,6 +1,5 @@
 #include "support/Picture.h"
 
-#include <cstring>
 #include <fstream>
 
 #include "engine/render/Renderer.h"
@@ -12,11 +11,7 @@ Image TakePicture(TestEngine& engine) {
   const bool wasDrawing = std::exchange(engine.runtime.drawing, true);
   engine.Frames(1);
   engine.runtime.drawing = wasDrawing;
-
-  Image picture(engine.host.display.size.x, engine.host.display.size.y);
-  const std::vector<Color32> pixels = renderer.ReadPixels(nullptr);
-  std::memcpy(picture.data(), pixels.data(), pixels.size() * sizeof(Color32));
-  return picture;
+  return renderer.ReadImage(nullptr);
 }
 
 void SavePicture(const Image& picture, const std::filesystem::path& path) {

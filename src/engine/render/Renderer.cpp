@@ -2,6 +2,7 @@
 
 #include <glm/ext/matrix_clip_space.hpp>
 
+#include "engine/codecs/Image.h"
 #include "engine/core/Time.h"
 #include "engine/host/Host.h"
 #include "engine/render/Camera.h"
@@ -52,6 +53,16 @@ void Renderer::Blit(const Texture* source, const RenderPass& pass, const Materia
 std::vector<Color32> Renderer::ReadPixels(const RenderTarget* source, PixelRect rect) {
   return device.ReadPixels(source, {rect.min, glm::max(rect.size, 0)});
 }
+
+Image Renderer::ReadImage(const RenderTarget* source, PixelRect rect) {
+  Image image(rect.size.x, rect.size.y);
+  std::ranges::transform(ReadPixels(source, rect), image.pixels.begin(), [](Color32 color) {
+    return Image::Pixel{color.r, color.g, color.b, color.a};
+  });
+  return image;
+}
+
+Image Renderer::ReadImage(const RenderTarget* source) { return ReadImage(source, RectOf(source)); }
 
 void Renderer::Draw(const View& view) {
   Gather(view);

@@ -9,6 +9,7 @@ namespace Engine {
 class Camera;
 class MeshRenderer;
 class Runtime;
+struct Image;
 
 struct QualitySettings {
   int antiAliasing = 1;     ///< Samples a pixel that are asked of the screen.
@@ -35,6 +36,9 @@ class Renderer {
   /// The bottom row comes first. A null `source` is the screen.
   std::vector<Color32> ReadPixels(const RenderTarget* source, PixelRect rect);
   std::vector<Color32> ReadPixels(const RenderTarget* source) { return ReadPixels(source, RectOf(source)); }
+  /// The same as a picture.
+  Image ReadImage(const RenderTarget* source, PixelRect rect);
+  Image ReadImage(const RenderTarget* source);
 
   /// Begins the view's pass and draws the meshes that it sees, in order.
   void Draw(const View& view);

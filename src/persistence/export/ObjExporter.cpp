@@ -1,7 +1,5 @@
 #include "persistence/export/ObjExporter.h"
 
-#include <cstring>
-
 #include "engine/codecs/Image.h"
 #include "engine/core/Log.h"
 #include "engine/files/FileSystem.h"
@@ -21,13 +19,6 @@ constexpr const char* materialFileName = "Town.mtl";
 constexpr const char* colorFileName = "TownColor.png";
 
 std::string DefaultFolder() { return UiMaster::DefaultPath("ObjExports"); }
-
-Image ReadBack(Renderer& renderer, const RenderTarget& target) {
-  const std::vector<Color32> pixels = renderer.ReadPixels(&target);
-  Image image(target.width(), target.height());
-  std::memcpy(image.data(), pixels.data(), pixels.size() * sizeof(Color32));
-  return image;
-}
 
 }  // namespace
 
@@ -75,7 +66,7 @@ void ObjExporter::WriteFiles(const fs::path& objPath) {
   const std::string model = std::move(outputString += '\n');
   outputString.clear();
   mtlString = fmt::format("newmtl Town\nmap_Kd ./{}\n", colorFileName);
-  const Image colors = ReadBack(runtime().Service<Renderer>(), *master->texturePngMaster->bakedTex);
+  const Image colors = runtime().Service<Renderer>().ReadImage(master->texturePngMaster->bakedTex.get());
   try {
     FileSystem& files = runtime().files;
     files.Write(objPath, {reinterpret_cast<const uint8_t*>(model.data()), model.size()});

@@ -1,7 +1,6 @@
 #include "persistence/screenshots/ScreenshotCamera.h"
 
 #include <bit>
-#include <cstring>
 
 #include "engine/core/Log.h"
 #include "engine/files/FileSystem.h"
@@ -95,17 +94,12 @@ void ScreenshotCamera::Draw(const Plan& plan, const RenderTarget& small) {
 
 Image ScreenshotCamera::Read(const RenderTarget& small, PixelRect picture, int2 size) const {
   Renderer& renderer = runtime().Service<Renderer>();
-  std::vector<Color32> pixels = renderer.ReadPixels(&small, picture);
-  if (picture.size != size) {
-    Texture drawn(picture.size);
-    drawn.SetPixels(pixels);
-    const RenderTarget enlarged({.size = size, .depth = false});
-    renderer.Blit(&drawn, &enlarged);
-    pixels = renderer.ReadPixels(&enlarged);
-  }
-  Image image(size.x, size.y);
-  std::memcpy(image.data(), pixels.data(), pixels.size() * sizeof(Color32));
-  return image;
+  if (picture.size == size) return renderer.ReadImage(&small, picture);
+  Texture drawn(picture.size);
+  drawn.SetPixels(renderer.ReadPixels(&small, picture));
+  const RenderTarget enlarged({.size = size, .depth = false});
+  renderer.Blit(&drawn, &enlarged);
+  return renderer.ReadImage(&enlarged);
 }
 
 bool ScreenshotCamera::SaveImageToPath(const Image& image, const std::filesystem::path& path) const {

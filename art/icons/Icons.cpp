@@ -15,11 +15,9 @@ Shape InFront(const Shape& front, const Shape& behind) { return Outline(front) +
 
 void DrawSigns(IconSet& icons) {
   const Shape bar = Line({{5, 12}, {19, 12}});
-  icons["menu"] = Line({{5, 6}, {19, 6}}) + bar + Line({{5, 18}, {19, 18}});
   // The side menu's tab turns its icons; this one stands straight when the menu is closed.
-  icons["menu-tab"] = Turned(icons["menu"], -12);
+  icons["menu-tab"] = Turned(Line({{5, 6}, {19, 6}}) + bar + Line({{5, 18}, {19, 18}}), -12);
   icons["plus"] = Plus({12, 12}, 8);
-  icons["minus"] = bar;
   icons["close"] = Turned(icons["plus"], 45);
   icons["back"] = bar + Line({{11, 6}, {5, 12}, {11, 18}});
   icons["left"] = Line({{15, 5}, {8, 12}, {15, 19}});

@@ -28,7 +28,7 @@ struct Tour {
   void ByMouse() {
     hands.SlideTo(float2(game.host.display.size) / 2.f);
     Shoot("town");
-    ClickSideEntry(game, "Lit");
+    ClickSideEntry(game, "Copy");
     hands.MoveTo(OnScreen(FindUi({"Side Menu", "Stack"})));
     Shoot("side-menu", 0.5);
     ClickSideEntry(game, "Settings");
@@ -44,6 +44,8 @@ struct Tour {
     Shoot("credits");
     ClickButton(game, {"Credits Menu", "Back"});
     ClickSideEntry(game, "Load");
+    ClickButton(game, {"Save Menu", "Card", "Face"}, 0, MouseButton::Right);
+    ClickButton(game, {"Save Menu", "Duplicate"});
     Shoot("towns");
     ClickButton(game, {"Save Menu", "Header", "Back"});
   }

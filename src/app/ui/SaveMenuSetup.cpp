@@ -13,7 +13,7 @@ constexpr int mostColumns = 5, fewestColumns = 2;
 constexpr float cardMargin = 10;  ///< Between a card and the edge of its cell.
 constexpr float cardRadius = 20;
 constexpr float cardBorder = 7;
-constexpr float headerHeight = 84, footerHeight = 44;
+constexpr float headerHeight = 84, footerHeight = 56;
 constexpr float deleteHoldSeconds = 1.2f;
 constexpr Color cursorColor = Rgb(0xF2C36B);
 constexpr Color hintColor{float3(Theme::paper), 0.85f};
@@ -63,6 +63,7 @@ void AddGrid(SaveMenu& menu, RectTransform& page) {
   menu.grid = &menu.saveCardContainer->object().Add<GridLayout>();
   menu.srcSaveCard = AddCard;
   menu.gamepadCursor = &AddGridCursor(*menu.gridSizeScaling);
+  AddScrollThumb(*menu.cardsListScrollRect);
   menu.emptyNotice = &AddLabel(viewport, "Menu/Saves/Empty", Theme::centered, hintColor).object();
 }
 

@@ -114,7 +114,7 @@ void AddScrollThumb(BetterScrollRect& scroll) {
   constexpr float width = 4;
   RectTransform& track = scroll.rectTransform().parent()->AddChild("Scroll Track");
   track.SetAnchors(Anchor::bottomRight, Anchor::topRight).SetSizeDelta({width, -2 * Theme::panelRadius});
-  RectTransform& thumb = track.SetAnchoredPosition({-Theme::margin / 2, 0}).AddChild("Thumb");
+  RectTransform& thumb = track.SetAnchoredPosition({-width - 1, 0}).AddChild("Thumb");
   MakeRounded(thumb, Theme::thumb, width / 2);
   scroll.object().Add<ScrollThumb>(scroll, thumb);
 }

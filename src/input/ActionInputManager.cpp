@@ -1,6 +1,6 @@
 #include "input/ActionInputManager.h"
 
-#include "engine/canvas/EventSystem.h"
+#include "engine/canvas/pointer/EventSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputPlayer.h"

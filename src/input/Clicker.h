@@ -3,7 +3,7 @@
 #include <array>
 #include <optional>
 
-#include "engine/canvas/PointerEvent.h"
+#include "engine/canvas/pointer/PointerEvent.h"
 #include "graph/VoxelType.h"
 #include "ui/UiMaster.h"
 

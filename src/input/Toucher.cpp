@@ -1,6 +1,6 @@
 #include "input/Toucher.h"
 
-#include "engine/canvas/EventSystem.h"
+#include "engine/canvas/pointer/EventSystem.h"
 #include "engine/core/Time.h"
 #include "engine/host/Host.h"
 #include "engine/render/Renderer.h"

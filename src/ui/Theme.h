@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/canvas/Text.h"
+#include "engine/canvas/text/Text.h"
 #include "world/Isleforge.h"
 
 /// The look of the interface: paper-white shapes and one ink. Lengths are canvas units.

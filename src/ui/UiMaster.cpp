@@ -1,7 +1,7 @@
 #include "ui/UiMaster.h"
 
-#include "engine/canvas/EventSystem.h"
-#include "engine/canvas/Text.h"
+#include "engine/canvas/pointer/EventSystem.h"
+#include "engine/canvas/text/Text.h"
 #include "engine/core/AtShutdown.h"
 #include "engine/core/Log.h"
 #include "engine/host/Host.h"

@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
-#include "app/ui/Widgets.h"
+#include "app/ui/common/Widgets.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasSystem.h"
-#include "engine/canvas/EventSystem.h"
+#include "engine/canvas/pointer/EventSystem.h"
 #include "engine/render/RenderDevice.h"
 #include "support/Hands.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/canvas/Text.h"
+#include "engine/canvas/text/Text.h"
 #include "engine/input/InputPlayer.h"
 #include "engine/locale/Localization.h"
 #include "input/controls/ControlLegend.h"

@@ -3,7 +3,7 @@
 #include <regex>
 #include <sstream>
 
-#include "app/ui/Widgets.h"
+#include "app/ui/common/Widgets.h"
 #include "graph/Graph.h"
 #include "persistence/SaveSystem.h"
 #include "persistence/export/ObjExporter.h"
@@ -32,8 +32,8 @@ struct Sharing : testing::Test {
     return names;
   }
 
-  std::string Notice() const {
-    const SimpleMessage& message = *FindUi({"Notice"}).Get<SimpleMessage>();
+  std::string Notice(std::string_view name = "Notice") const {
+    const SimpleMessage& message = *FindUi({name}).Get<SimpleMessage>();
     return message.openState.targetBool() ? message.text->text() : "";
   }
 
@@ -53,7 +53,7 @@ TEST_F(Sharing, ATownGoesThroughTheClipboard) {
   const std::string first = game.world.GetSaveString();
   ClickSideEntry(game, "Copy");
   EXPECT_EQ(game.host.clipboard, first);
-  EXPECT_EQ(Notice(), first.substr(0, 20) + "...");
+  EXPECT_EQ(Notice("Copy Notice"), first.substr(0, 20) + "...");
 
   game.host.clipboard = SampleText("02-cottage") + "\r\n";
   ClickSideEntry(game, "Paste");

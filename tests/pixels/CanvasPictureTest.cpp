@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "app/ui/Widgets.h"
+#include "app/ui/common/Widgets.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/render/Texture.h"
 #include "support/Picture.h"

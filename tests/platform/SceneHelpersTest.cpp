@@ -1,6 +1,6 @@
 #include "engine/canvas/Canvas.h"
-#include "engine/canvas/EventSystem.h"
-#include "engine/canvas/Text.h"
+#include "engine/canvas/pointer/EventSystem.h"
+#include "engine/canvas/text/Text.h"
 #include "engine/render/Renderer.h"
 #include "platform/PlatformFixture.h"
 #include "platform/debug/ExampleDebugMenu.h"

@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "engine/canvas/EventSystem.h"
-#include "engine/canvas/Text.h"
+#include "engine/canvas/pointer/EventSystem.h"
+#include "engine/canvas/text/Text.h"
 #include "ui/menus/SideMenu.h"
 #include "ui/menus/SideMenuNavigator.h"
 #include "ui/widgets/BetterScrollRect.h"

@@ -3,7 +3,7 @@
 #include <regex>
 #include <set>
 
-#include "engine/canvas/Text.h"
+#include "engine/canvas/text/Text.h"
 #include "engine/host/Assets.h"
 #include "engine/locale/Localization.h"
 #include "engine/locale/Localizer.h"

@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "engine/canvas/EventSystem.h"
+#include "engine/canvas/pointer/EventSystem.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "input/OrbitalCamera.h"

@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "app/ui/Widgets.h"
+#include "app/ui/common/Widgets.h"
 #include "dressing/audio/UiAudio.h"
 #include "engine/locale/Localization.h"
 #include "support/Menus.h"

@@ -1,6 +1,6 @@
-#include "app/ui/Logo.h"
 #include "app/ui/UiSetup.h"
-#include "app/ui/Widgets.h"
+#include "app/ui/common/Logo.h"
+#include "app/ui/common/Widgets.h"
 #include "ui/menus/CreditsMenu.h"
 
 namespace Isleforge {

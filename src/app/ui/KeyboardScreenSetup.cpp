@@ -1,5 +1,5 @@
-#include "app/ui/MenuPage.h"
 #include "app/ui/UiSetup.h"
+#include "app/ui/common/MenuPage.h"
 #include "engine/locale/Localizer.h"
 #include "input/controls/KeyboardScreens.h"
 #include "modules/look/Palette.h"

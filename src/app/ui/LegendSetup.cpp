@@ -1,5 +1,5 @@
 #include "app/ui/UiSetup.h"
-#include "app/ui/Widgets.h"
+#include "app/ui/common/Widgets.h"
 #include "engine/canvas/Drawing.h"
 #include "input/controls/ControlLegend.h"
 #include "input/controls/ControlWidgets.h"

@@ -1,5 +1,5 @@
-#include "app/ui/Logo.h"
 #include "app/ui/UiSetup.h"
+#include "app/ui/common/Logo.h"
 #include "engine/audio/AudioSource.h"
 #include "ui/Theme.h"
 #include "ui/overlays/Dim.h"

@@ -1,5 +1,5 @@
 #include "app/ui/UiSetup.h"
-#include "app/ui/Widgets.h"
+#include "app/ui/common/Widgets.h"
 #include "input/InputModeManager.h"
 #include "persistence/menu/MaxSavesCounter.h"
 #include "persistence/menu/SaveMenu.h"
@@ -38,12 +38,9 @@ CanvasGroup& AddGridCursor(RectTransform& parent) {
   constexpr float thickness = 6;
   RectTransform& cursor = parent.AddChild("Cursor").Pin(Anchor::center, float2(cellSize));
   RectTransform& ring = cursor.AddChild("Ring");
-  // A shape without its fill leaves a thin rim; several make a band.
+  // Several thin rims make a band.
   for (float reach = 0; reach < thickness; ++reach) {
-    MakeRounded(ring.AddChild("Rim").Fill(cardMargin - 1 - reach), cursorColor, cardRadius + 1 + reach)
-        .object()
-        .Get<DistanceFieldSettings>()
-        ->SetFill(0);
+    MakeRim(ring.AddChild("Rim").Fill(cardMargin - 1 - reach), cursorColor, cardRadius + 1 + reach);
   }
   return cursor.object().Add<CanvasGroup>();
 }

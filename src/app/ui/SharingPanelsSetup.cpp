@@ -1,5 +1,5 @@
 #include "app/ui/UiSetup.h"
-#include "app/ui/Widgets.h"
+#include "app/ui/common/Widgets.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/canvas/Drawing.h"
 #include "persistence/TextSaveButtons.h"
@@ -19,7 +19,9 @@ constexpr float fieldInset = 48;  ///< In line with the captions above.
 void AddClipboardPanel(UiScene& scene, SimpleMessage& notice) {
   RectTransform& panel = AddColumn(*scene.townEntries, "Clipboard", 0);
   TextSaveButtons& buttons = panel.object().Add<TextSaveButtons>();
-  buttons.copyMessage = buttons.loadMessage = &notice;
+  buttons.loadMessage = &notice;
+  buttons.copyMessage = &AddMessage(scene.side, "Copy Notice");
+  AddHeading(*buttons.copyMessage, "Menu/Clipboard/Copied");
   AddMenuButton(panel, "Copy", "copy", "Menu/Clipboard/Copy", [&buttons] { buttons.Button_CopyToClipboard(); });
   BaseButton& paste = AddMenuButton(panel, "Paste", "paste", "Menu/Clipboard/Paste", {});
   paste.onClick.Add([&] { buttons.Button_LoadFromClipboard(paste); });
@@ -50,8 +52,7 @@ void AddFrame(UiScene& scene, ScreenshotButtons& buttons) {
   }
 
   frame.center = &overlay.AddChild("Opening");
-  SceneObject& line = MakeRounded(frame.center->AddChild("Line"), Theme::paper, 2).object();
-  line.Get<DistanceFieldSettings>()->SetFill(0);
+  SceneObject& line = MakeRim(frame.center->AddChild("Line"), Theme::paper, 2).object();
   buttons.frameCanvasGroup1 = &line.Add<CanvasGroup>();
   buttons.cornersCanvasGroup = &AddCornerMarks(*frame.center);
 }

@@ -1,5 +1,5 @@
-#include "app/ui/MenuPage.h"
 #include "app/ui/UiSetup.h"
+#include "app/ui/common/MenuPage.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/input/InputPlayer.h"
 #include "input/InputModeManager.h"

@@ -1,6 +1,6 @@
 #include "engine/canvas/CanvasPainter.h"
 
-#include "engine/canvas/Font.h"
+#include "engine/canvas/text/Font.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Runtime.h"
 

@@ -1,7 +1,7 @@
 #include "engine/canvas/ImmediateGui.h"
 
 #include "engine/canvas/Canvas.h"
-#include "engine/canvas/InputField.h"
+#include "engine/canvas/text/InputField.h"
 
 namespace Engine {
 namespace {

@@ -1,6 +1,6 @@
 #include "engine/locale/Localizer.h"
 
-#include "engine/canvas/Text.h"
+#include "engine/canvas/text/Text.h"
 #include "engine/locale/Localization.h"
 #include "engine/scene/Runtime.h"
 

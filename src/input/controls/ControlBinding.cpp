@@ -1,6 +1,6 @@
 #include "input/controls/ControlBinding.h"
 
-#include "engine/canvas/Text.h"
+#include "engine/canvas/text/Text.h"
 #include "engine/input/InputMapping.h"
 #include "engine/locale/Localizer.h"
 #include "engine/scene/Runtime.h"

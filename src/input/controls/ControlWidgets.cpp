@@ -1,6 +1,6 @@
 #include "input/controls/ControlWidgets.h"
 
-#include "engine/canvas/Text.h"
+#include "engine/canvas/text/Text.h"
 #include "engine/input/InputMapping.h"
 #include "engine/locale/Localization.h"
 #include "engine/locale/Localizer.h"

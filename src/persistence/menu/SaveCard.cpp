@@ -2,8 +2,8 @@
 
 #include "persistence/MetaSave.h"
 #include "persistence/menu/SaveMenu.h"
+#include "ui/shapes/DistanceField.h"
 #include "ui/widgets/BaseButton.h"
-#include "ui/widgets/DistanceField.h"
 
 namespace Isleforge::Ui {
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/canvas/Graphic.h"
-#include "engine/canvas/PointerEvent.h"
+#include "engine/canvas/pointer/PointerEvent.h"
 #include "persistence/SaveData.h"
 
 namespace Isleforge::Ui {

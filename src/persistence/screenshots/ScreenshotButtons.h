@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "engine/canvas/InputField.h"
+#include "engine/canvas/text/InputField.h"
 #include "ui/UiMaster.h"
 #include "ui/UpdateState.h"
 

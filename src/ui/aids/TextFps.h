@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/canvas/Text.h"
+#include "engine/canvas/text/Text.h"
 #include "engine/core/Routine.h"
 #include "world/Isleforge.h"
 

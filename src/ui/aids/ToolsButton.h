@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/canvas/PointerEvent.h"
-#include "ui/widgets/DistanceField.h"
+#include "engine/canvas/pointer/PointerEvent.h"
+#include "ui/shapes/DistanceField.h"
 
 namespace Isleforge::Ui {
 

@@ -6,8 +6,8 @@
 #include "persistence/SaveSystem.h"
 #include "ui/hud/PalettePicker.h"
 #include "ui/overlays/Dim.h"
+#include "ui/shapes/CornerImage.h"
 #include "ui/widgets/BaseButton.h"
-#include "ui/widgets/CornerImage.h"
 #include "world/WorldMaster.h"
 
 namespace Isleforge::Ui {

@@ -1,7 +1,7 @@
 #include "ui/hud/PalettePicker.h"
 
+#include "ui/shapes/CornerImage.h"
 #include "ui/widgets/BaseButton.h"
-#include "ui/widgets/CornerImage.h"
 
 namespace Isleforge::Ui {
 

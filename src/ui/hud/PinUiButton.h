@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/canvas/PointerEvent.h"
+#include "engine/canvas/pointer/PointerEvent.h"
 #include "ui/UiMaster.h"
 #include "ui/UpdateState.h"
 

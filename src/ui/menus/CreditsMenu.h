@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/canvas/Text.h"
+#include "engine/canvas/text/Text.h"
 #include "ui/UiMaster.h"
 #include "ui/UpdateState.h"
 

@@ -3,7 +3,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Time.h"
 #include "persistence/SaveSystem.h"
-#include "ui/widgets/DistanceField.h"
+#include "ui/shapes/DistanceField.h"
 #include "ui/widgets/NavigableButton.h"
 #include "ui/widgets/Slider.h"
 #include "world/WorldMaster.h"

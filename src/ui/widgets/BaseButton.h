@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/canvas/CanvasElement.h"
-#include "engine/canvas/PointerEvent.h"
+#include "engine/canvas/pointer/PointerEvent.h"
 #include "world/Isleforge.h"
 
 namespace Isleforge::Ui {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/canvas/CanvasElement.h"
-#include "engine/canvas/PointerEvent.h"
+#include "engine/canvas/pointer/PointerEvent.h"
 #include "world/Isleforge.h"
 
 namespace Isleforge::Ui {

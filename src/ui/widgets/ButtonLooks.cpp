@@ -1,6 +1,6 @@
 #include "ui/widgets/ButtonLooks.h"
 
-#include "ui/widgets/DistanceField.h"
+#include "ui/shapes/DistanceField.h"
 
 namespace Isleforge::Ui {
 namespace {

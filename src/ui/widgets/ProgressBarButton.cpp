@@ -1,8 +1,8 @@
 #include "ui/widgets/ProgressBarButton.h"
 
 #include "engine/core/Time.h"
+#include "ui/shapes/CornerImage.h"
 #include "ui/widgets/BaseButton.h"
-#include "ui/widgets/CornerImage.h"
 
 namespace Isleforge::Ui {
 

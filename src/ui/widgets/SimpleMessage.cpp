@@ -2,7 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/locale/Localizer.h"
-#include "ui/widgets/CornerImage.h"
+#include "ui/shapes/CornerImage.h"
 
 namespace Isleforge::Ui {
 

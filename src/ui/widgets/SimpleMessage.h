@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/canvas/Text.h"
+#include "engine/canvas/text/Text.h"
 #include "ui/UiMaster.h"
 #include "ui/UpdateState.h"
 

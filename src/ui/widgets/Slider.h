@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/canvas/CanvasElement.h"
-#include "engine/canvas/PointerEvent.h"
+#include "engine/canvas/pointer/PointerEvent.h"
 #include "ui/UiMaster.h"
 #include "ui/UpdateState.h"
 

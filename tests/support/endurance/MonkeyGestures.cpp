@@ -1,7 +1,7 @@
 // What the monkey does with its hands, and to its machine.
 
-#include "engine/canvas/EventSystem.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/canvas/pointer/EventSystem.h"
 #include "graph/Graph.h"
 #include "persistence/TextSaveAlphabet.h"
 #include "support/Hands.h"

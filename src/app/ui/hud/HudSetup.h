@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/ui/UiSetup.h"
-#include "app/ui/Widgets.h"
+#include "app/ui/common/Widgets.h"
 
 // The pieces of `AddHud`.
 namespace Isleforge {

@@ -47,10 +47,7 @@ PalettePicker& AddPicker(RectTransform& row) {
   MakeRounded(ring.AddChild("Gap").Fill(2.2f), Theme::paper, 8.8f);
   picker.fg = &MakeRounded(rect.AddChild("Swatch").Fill(3), Theme::paper, 10, 0.5f);
   // A faint rim, by which the palest colours stand out from the paper.
-  MakeRounded(picker.fg->rectTransform().AddChild("Rim"), Theme::wash, 10)
-      .object()
-      .Get<DistanceFieldSettings>()
-      ->SetFill(0);
+  MakeRim(picker.fg->rectTransform().AddChild("Rim"), Theme::wash, 10);
   return picker;
 }
 

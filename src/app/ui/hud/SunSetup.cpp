@@ -3,7 +3,7 @@
 #include "ui/hud/SunButtonGamepad.h"
 #include "ui/hud/SunSlider.h"
 #include "ui/menus/SideMenu.h"
-#include "ui/widgets/GradientImage.h"
+#include "ui/shapes/GradientImage.h"
 
 namespace Isleforge {
 namespace {

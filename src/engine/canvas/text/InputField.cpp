@@ -1,4 +1,4 @@
-#include "engine/canvas/InputField.h"
+#include "engine/canvas/text/InputField.h"
 
 #include "engine/canvas/CanvasSystem.h"
 #include "engine/core/Time.h"

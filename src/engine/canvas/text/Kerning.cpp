@@ -1,4 +1,4 @@
-#include "engine/canvas/Kerning.h"
+#include "engine/canvas/text/Kerning.h"
 
 namespace Engine {
 namespace {

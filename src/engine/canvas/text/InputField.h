@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/canvas/PointerEvent.h"
-#include "engine/canvas/Text.h"
+#include "engine/canvas/pointer/PointerEvent.h"
+#include "engine/canvas/text/Text.h"
 
 namespace Engine {
 

@@ -1,4 +1,4 @@
-#include "engine/canvas/EventSystem.h"
+#include "engine/canvas/pointer/EventSystem.h"
 
 #include "engine/canvas/CanvasSystem.h"
 #include "engine/core/Time.h"

@@ -1,4 +1,4 @@
-#include "app/ui/Widgets.h"
+#include "app/ui/common/Widgets.h"
 
 #include "engine/audio/AudioClip.h"
 #include "engine/locale/Localizer.h"
@@ -19,6 +19,8 @@ Text& MakeBubble(RectTransform& rect, float fontSize, float2 padding) {
   constexpr float2 longestText{270, 200};
   rect.SetSize(2.f * padding).object().Add<CanvasGroup>();
   MakeRounded(rect, Theme::ink, padding.x, 1);
+  // A pale rim, by which it stands out from the night.
+  MakeRim(rect.AddChild("Rim"), Color(float3(Theme::paper), 0.5f), padding.x);
   Text& text =
       AddText(rect, "", {.size = fontSize, .alignment = Anchor::center, .wrap = true, .minSize = 11}, Theme::paper);
   text.rectTransform().Pin(Anchor::center, longestText);
@@ -37,6 +39,12 @@ CornerImage& MakeRounded(RectTransform& rect, const Color& color, float radius, 
   image.innerSize = 2 * radius;
   image.elevation = elevation;
   rect.object().Add<DistanceFieldSettings>();
+  return image;
+}
+
+CornerImage& MakeRim(RectTransform& rect, const Color& color, float radius) {
+  CornerImage& image = MakeRounded(rect, color, radius);
+  rect.object().Get<DistanceFieldSettings>()->SetFill(0);
   return image;
 }
 
@@ -114,7 +122,7 @@ void AddScrollThumb(BetterScrollRect& scroll) {
   constexpr float width = 4;
   RectTransform& track = scroll.rectTransform().parent()->AddChild("Scroll Track");
   track.SetAnchors(Anchor::bottomRight, Anchor::topRight).SetSizeDelta({width, -2 * Theme::panelRadius});
-  RectTransform& thumb = track.SetAnchoredPosition({-width - 1, 0}).AddChild("Thumb");
+  RectTransform& thumb = track.SetAnchoredPosition({-Theme::margin / 2, 0}).AddChild("Thumb");
   MakeRounded(thumb, Theme::thumb, width / 2);
   scroll.object().Add<ScrollThumb>(scroll, thumb);
 }
@@ -265,6 +273,11 @@ SimpleMessage& AddMessage(RectTransform& parent, std::string name, float2 anchor
   message.text = &text;
   message.backgrounds = {rect.object().Get<CornerImage>()};
   return message;
+}
+
+void AddHeading(SimpleMessage& message, std::string_view term) {
+  RectTransform& heading = message.rectTransform().AddChild("Heading").Pin(Anchor::top, float2(0), {0, Theme::gap});
+  Localizer::Of(MakeBubble(heading.SetPivot(Anchor::bottom), 14, {14, 6}).object()).SetTerm(term);
 }
 
 }  // namespace Isleforge

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ui/Widgets.h"
+#include "app/ui/common/Widgets.h"
 #include "ui/widgets/MenuNavigator.h"
 
 namespace Isleforge {

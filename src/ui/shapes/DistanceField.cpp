@@ -1,6 +1,6 @@
-#include "ui/widgets/DistanceField.h"
+#include "ui/shapes/DistanceField.h"
 
-#include "ui/widgets/CornerImage.h"
+#include "ui/shapes/CornerImage.h"
 
 namespace Isleforge::Ui {
 namespace {

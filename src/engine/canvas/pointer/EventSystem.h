@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "engine/canvas/PointerEvent.h"
+#include "engine/canvas/pointer/PointerEvent.h"
 #include "engine/host/RawInput.h"
 #include "engine/scene/Component.h"
 

@@ -1,6 +1,6 @@
-#include "app/ui/Logo.h"
+#include "app/ui/common/Logo.h"
 
-#include "app/ui/Widgets.h"
+#include "app/ui/common/Widgets.h"
 #include "ui/overlays/LoadingUi.h"
 
 namespace Isleforge {
@@ -46,6 +46,14 @@ class Limewash : public Component, public IMeshEffect {
   }
 };
 
+void AddWindow(RectTransform& wall) {
+  RectTransform& frame = wall.AddChild("Window").Pin(Anchor::top, {14, 16}, {0, -7});
+  MakeRounded(frame, Theme::ink, 2.5f);
+  for (const float2& corner : {Anchor::topLeft, Anchor::topRight, Anchor::bottomLeft, Anchor::bottomRight}) {
+    MakeRounded(frame.AddChild("Pane").Pin(corner, {4, 5}, 2.f - 4.f * corner), windowColor, 1);
+  }
+}
+
 void AddHouse(RectTransform& logo, const House& house) {
   const bool even = logo.object().childCount() % 2 == 0;
   RectTransform& wall = logo.AddChild(std::string(house.letter));
@@ -54,11 +62,7 @@ void AddHouse(RectTransform& logo, const House& house) {
   AddText(wall, house.letter, {.size = 50, .alignment = Anchor::center}, Theme::night)
       .rectTransform()
       .Pin(Anchor::bottom, {houseWidth, 68}, {0, 1});
-  if (house.height >= tallHouse) {
-    RectTransform& window = wall.AddChild("Window").Pin(Anchor::top, {12, 15}, {0, -8});
-    MakeRounded(window, Theme::ink, 5.5f);
-    MakeRounded(window.AddChild("Pane").Fill(2), windowColor, 3.5f);
-  }
+  if (house.height >= tallHouse) AddWindow(wall);
 
   // Of a roof icon's 26 units, the walls take 20, and 3 lie below their top.
   const float unit = houseWidth / 20;

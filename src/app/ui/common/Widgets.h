@@ -2,14 +2,14 @@
 
 #include <functional>
 
-#include "engine/canvas/InputField.h"
 #include "engine/canvas/Layout.h"
+#include "engine/canvas/text/InputField.h"
 #include "ui/Theme.h"
+#include "ui/shapes/CornerImage.h"
+#include "ui/shapes/DistanceField.h"
 #include "ui/widgets/BaseButton.h"
 #include "ui/widgets/BetterScrollRect.h"
 #include "ui/widgets/ButtonLooks.h"
-#include "ui/widgets/CornerImage.h"
-#include "ui/widgets/DistanceField.h"
 #include "ui/widgets/NavigableButton.h"
 #include "ui/widgets/ProgressBarButton.h"
 #include "ui/widgets/SimpleMessage.h"
@@ -25,6 +25,8 @@ using Command = std::function<void()>;
 
 /// With `DistanceFieldSettings`. An elevation of 1 gives the usual shadow.
 CornerImage& MakeRounded(RectTransform& rect, const Color& color, float radius, float elevation = 0);
+/// Only the thin outline of that shape.
+CornerImage& MakeRim(RectTransform& rect, const Color& color, float radius);
 /// Invisible, but the pointer hits it.
 Graphic& MakeCatcher(RectTransform& rect);
 /// Paper with a shadow, which stops the pointer.
@@ -100,5 +102,7 @@ InputField& AddInputField(RectTransform& parent, std::string name);
 /// A notice that fits itself to its text. It hangs by its `anchor` point from that point of the parent.
 SimpleMessage& AddMessage(RectTransform& parent, std::string name, float2 anchor = Anchor::bottom,
                           float2 offset = {0, 2 * Theme::margin});
+/// A smaller bubble above a notice, which says what that is about.
+void AddHeading(SimpleMessage& message, std::string_view term);
 
 }  // namespace Isleforge

@@ -1,4 +1,4 @@
-#include "app/ui/MenuPage.h"
+#include "app/ui/common/MenuPage.h"
 
 namespace Isleforge {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/widgets/CornerImage.h"
+#include "ui/shapes/CornerImage.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "engine/canvas/Text.h"
+#include "engine/canvas/text/Text.h"
 
 #include <limits>
 

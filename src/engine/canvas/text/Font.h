@@ -5,7 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/canvas/Kerning.h"
+#include "engine/canvas/text/Kerning.h"
 #include "engine/core/Shapes.h"
 
 struct FT_LibraryRec_;

@@ -1,4 +1,4 @@
-#include "engine/canvas/Font.h"
+#include "engine/canvas/text/Font.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H

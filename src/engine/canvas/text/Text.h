@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/canvas/Font.h"
 #include "engine/canvas/Graphic.h"
+#include "engine/canvas/text/Font.h"
 
 namespace Engine {
 

@@ -12,6 +12,7 @@
 namespace Isleforge {
 namespace {
 
+constexpr float noticeHeight = 136;  ///< Clear of the palette and the undo buttons.
 constexpr float fieldHeight = 30;
 constexpr float fieldGap = 4;
 constexpr float fieldInset = 48;  ///< In line with the captions above.
@@ -127,7 +128,7 @@ class SavedFileNotice : public Component, public UiMaster::IUiSetup {
 }  // namespace
 
 void AddSharingPanels(UiScene& scene) {
-  SimpleMessage& notice = AddMessage(scene.side, "Notice");
+  SimpleMessage& notice = AddMessage(scene.side, "Notice", Anchor::bottom, {0, noticeHeight});
   AddClipboardPanel(scene, notice);
   scene.side.object().Add<SavedFileNotice>(AddScreenshotPanel(scene)).message = &notice;
 }

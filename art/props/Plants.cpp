@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "art/props/Pieces.h"
 
 namespace Isleforge::PropArt {
@@ -25,20 +27,45 @@ Shape Dots(Paint paint, float3 centre, float3 radii, int count, float size) {
 
 Shape Trunk(float height) { return Shape().Lathe(wood, float3(0), 5, {{15, 0}, {9, 16}, {7, height}}, Smooth); }
 
-const float3 crownCentre{0, 186, 0}, crownRadii{66, 58, 66};
+/// The leaves of one kind of tree, from the shaded skirt of its crown to the sunny top, and what grows among them.
+struct Leaves {
+  Paint skirt, middle, top;
+  std::optional<Paint> fruit;
+};
 
-Shape RoundTree(Paint crown, Paint tufts) {
-  Shape shape = Trunk(130);
-  shape.Rod(wood, {0, 64, 0}, {40, 125, 12}, 5).Ball(crown, crownCentre, crownRadii, 10);
-  for (int i = 0; i < 5; ++i) {
-    const float3 centre = AngleAxis(72 * i, Axis::up) * float3(52, 134 + i * 7 % 3 * 15, 0);
-    shape.Ball(i % 2 ? tufts : crown, centre, float3(47, 39, 47) - float(i % 3) * 4, 8);
+/// A forked trunk under a cloud of leafy tufts.
+Shape LeafyTree(const Leaves& leaves) {
+  constexpr int tufts = 19;
+  constexpr float3 centre{0, 158, 0}, radii{66, 62, 66};
+  Shape shape = Trunk(120);
+  for (int i = 0; i < 3; ++i)
+    shape.Rod(wood, {0, 58 + 12 * i, 0}, AngleAxis(120 * i, Axis::up) * float3(46, 138, 0), 5);
+  shape.Ball(leaves.skirt, centre, radii * float3(0.9f, 0.7f, 0.9f));
+  for (int i = 0; i < tufts; ++i) {
+    const float rise = 1 - 1.4f * i / tufts;
+    const float3 outward = glm::normalize(Spiral(i, tufts, 1, 0)) * std::sqrt(1 - rise * rise) + Axis::up * rise;
+    const float3 place = centre + outward * radii * (1 - 0.07f * (i * 2 % 3));
+    const float3 size = float3(1, 0.74f, 1) * (25.f + i * 3 % 4 * 3.5f);
+    const float sunny = rise + (i % 2 ? 0.18f : -0.18f);
+    shape.Ball(sunny > 0.5f ? leaves.top : sunny > -0.25f ? leaves.middle : leaves.skirt, place, size, 7);
+    if (leaves.fruit) shape.Bud(*leaves.fruit, place + glm::normalize(outward + Axis::up * 0.4f) * size, 7);
   }
   return shape;
 }
 
+constexpr Leaves broadleaf{darkLeaf, foliage, youngLeaf, {}}, orchard{darkLeaf, foliage, foliage, poppy};
+constexpr Leaves cherry{rose, blossom, blossom, white};
+
+/// Flames of dark leaf, each growing out of the one below.
 Shape Cypress() {
-  return Trunk(50).Lathe(darkLeaf, float3(0), 8, {{0, 28}, {28, 40}, {39, 80}, {34, 140}, {18, 200}, {0, 238}}, Smooth);
+  constexpr int flames = 7;
+  Shape shape = Trunk(50);
+  for (int i = 0; i < flames; ++i) {
+    const float radius = 31.f - 2.4f * i;
+    const float3 foot = glm::normalize(Spiral(i, flames, 1, 0)) * (15.f - 2.4f * i) + Axis::up * (26.f + 20 * i);
+    shape.Lathe(darkLeaf, foot, 6, {{0, 0}, {radius * 0.8f, 14}, {radius, 40}, {radius * 0.6f, 76}, {0, 104}}, Smooth);
+  }
+  return shape;
 }
 
 Shape Bush(Paint paint) {
@@ -87,20 +114,18 @@ Shape StreetTree() {
   Shape shape;
   shape.Lathe(stone, float3(0), 8, {{50, 0}, {50, 16}, {40, 16}, {40, 10}})
       .Lathe(leaf, float3(0), 8, {{42, 11}, {0, 11}});
-  return shape.Add(RoundTree(youngLeaf, foliage), float3(0), float3(0), float3(0.92f));
+  return shape.Add(LeafyTree(broadleaf), float3(0), float3(0), float3(0.92f));
 }
 
 void AddPlants(Catalogue& catalogue) {
-  const Shape broadleaf = RoundTree(youngLeaf, foliage);
-  const Shape orchard = RoundTree(foliage, foliage).Add(Dots(poppy, crownCentre, crownRadii, 8, 8));
-  catalogue.Add(Part("tree")
-                    .Ranked(Rank::fixture, Sound::Plant)
-                    .Stands(24, 200)
-                    .Fills(Layer::Object, {-62, 90, -62}, {62, 240, 62})
-                    .KeepsApart(Spacing::Trees, float2(-170), float2(170))
-                    .ShowsOneOf({broadleaf, broadleaf, orchard,
-                                 RoundTree(blossom, blossom).Add(Dots(rose, crownCentre, crownRadii, 8, 9)), Cypress()})
-                    .Varies(0.15f, 180, 8));
+  catalogue.Add(
+      Part("tree")
+          .Ranked(Rank::fixture, Sound::Plant)
+          .Stands(24, 200)
+          .Fills(Layer::Object, {-62, 90, -62}, {62, 240, 62})
+          .KeepsApart(Spacing::Trees, float2(-170), float2(170))
+          .ShowsOneOf({LeafyTree(broadleaf), LeafyTree(broadleaf), LeafyTree(orchard), LeafyTree(cherry), Cypress()})
+          .Varies(0.15f, 180, 8));
   catalogue.Add(Part("bush")
                     .Ranked(Rank::Sometimes(0.45f), Sound::Plant)
                     .Stands(28, 50)

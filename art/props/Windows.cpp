@@ -54,13 +54,13 @@ Shape Balcony(Paint rail) {
 
 /// How the windows of one house are made.
 struct Fashion {
-  enum class Head { Flat, Arched, Pediment, Twin };
+  enum class Head { Flat, Arched, Pediment, Twin, TwinArched };
 
   Shape Opening(float bottom) const {
     const int tallRows = bottom < sillY ? rows + 1 : rows;
     if (head == Head::Arched) return Glazing(Arch(halfWidth, bottom, headY + 4), 2, tallRows);
-    if (head == Head::Twin && bottom == sillY) {
-      const Shape light = Glazing(Rectangle(16, bottom, headY), 1, 2);
+    if (head >= Head::Twin && bottom == sillY) {
+      const Shape light = Glazing(head == Head::Twin ? Rectangle(16, bottom, headY) : Arch(16, bottom, headY, 3), 1, 2);
       return Shape().Add(light, {0, 0, -25}).Add(light, {0, 0, 25});
     }
     Shape shape = Glazing(Rectangle(halfWidth, bottom, headY), halfWidth > 32 ? 3 : 2, tallRows);
@@ -89,10 +89,23 @@ struct Fashion {
 };
 
 using enum Fashion::Head;
+/// One for each colour, in the palette's order, though a far neighbourhood shifts them along.
 constexpr Fashion fashions[] = {
-    {Flat, 30, 3, false, green, butter}, {Flat, 25, 2, true, green, poppy},     {Arched, 30, 2, false, wine, poppy},
-    {Flat, 25, 3, true, navy, rose},     {Pediment, 29, 2, false, wine, lilac}, {Flat, 42, 2, false, navy, poppy},
-    {Twin, 38, 2, false, poppy, butter}, {Flat, 25, 2, true, roof, white},
+    {Flat, 30, 3, false, green, butter},      // red
+    {Flat, 25, 2, true, green, poppy},        // coral
+    {Arched, 30, 2, false, wine, poppy},      // ochre
+    {Flat, 25, 3, true, navy, rose},          // yellow
+    {Pediment, 29, 2, false, wine, lilac},    // olive
+    {Flat, 42, 2, false, navy, poppy},        // green
+    {Twin, 38, 2, false, poppy, butter},      // teal
+    {Flat, 25, 2, true, roof, white},         // aqua
+    {Flat, 25, 2, true, white, poppy},        // blue
+    {Arched, 24, 3, false, butter, white},    // indigo
+    {Pediment, 36, 3, false, navy, butter},   // violet
+    {Flat, 24, 3, true, copper, white},       // pink
+    {TwinArched, 38, 2, false, green, rose},  // brown
+    {Pediment, 24, 2, true, wine, poppy},     // grey
+    {Flat, 26, 2, true, sky, poppy},          // white
 };
 
 Part WindowPart(const char* name, float radius, float centreY) {

@@ -21,8 +21,16 @@ float Detail(const Image& picture) {
   return sum;
 }
 
+void ExpectOnlyFronts(const Image& picture, const std::string& view) {
+  EXPECT_GT(std::ranges::count(picture.pixels, Image::Pixel{255, 255, 255, 255}), 10000) << view;
+  // Where two faces meet in a silhouette, the back may win a stray pixel.
+  EXPECT_LE(std::ranges::count(picture.pixels, Image::Pixel{255, 0, 0, 255}), 1) << view;
+}
+
 class TownLook : public testing::Test {
  protected:
+  explicit TownLook(int2 screenSize = {480, 270}) : game(Graphics::Gl, screenSize) {}
+
   /// Every surface is the same grey then, so that only light tells them apart.
   static void ShowLightOnly() { ShaderGlobals().SetVector(ShaderIds::shadingTexLightStack, {0, 1, 0, 0}); }
 
@@ -41,7 +49,7 @@ class TownLook : public testing::Test {
     return highest;
   }
 
-  TestGame game{Graphics::Gl, {480, 270}};
+  TestGame game;
   Photographer photographer{game};
   Renderer& renderer = game.runtime.Service<Renderer>();
 };
@@ -84,7 +92,12 @@ TEST_F(TownLook, ALaneGetsLessOfTheSkyThanTheOpenQuay) {
   EXPECT_LT(std::ranges::max(lane), std::ranges::max(quay) * 0.9f);
 }
 
-TEST_F(TownLook, NoInsideOfTheTownShowsFromAnySide) {
+/// Fine enough to show a crack of one raw unit.
+struct TownInDetail : TownLook {
+  TownInDetail() : TownLook({1280, 720}) {}
+};
+
+TEST_F(TownInDetail, NoInsideOfTheTownShowsFromAnySide) {
   const Material backFaces("aids/BackFaces");
   Camera& camera = *renderer.mainCamera();
   camera.pipeline.reset();
@@ -93,14 +106,11 @@ TEST_F(TownLook, NoInsideOfTheTownShowsFromAnySide) {
 
   for (const char* town : {"village", "noise"}) {
     game.LoadSample(town);
-    for (const float yaw : {10, 100, 190, 280}) {
-      photographer.FrameTown(yaw, yaw < 180 ? 15 : 50);
-      const Image picture = photographer.Shoot();
-      const auto fronts = std::ranges::count(picture.pixels, Image::Pixel{255, 255, 255, 255});
-      const auto backs = std::ranges::count(picture.pixels, Image::Pixel{255, 0, 0, 255});
-      EXPECT_GT(fronts, 10000);
-      // Where two faces meet in a silhouette, either may win a pixel.
-      EXPECT_LT(backs, 12) << town << " from " << yaw;
+    for (int yaw = 10; yaw < 360; yaw += 45) {
+      photographer.FrameTown(yaw, yaw % 2 ? 15 : 50);
+      ExpectOnlyFronts(photographer.Shoot(), fmt::format("{} from {}", town, yaw));
+      photographer.FrameFront(yaw, yaw % 2 ? 5 : 30);
+      ExpectOnlyFronts(photographer.Shoot(), fmt::format("{} close up from {}", town, yaw));
     }
   }
 }

@@ -1,4 +1,5 @@
-// gallery OUT_DIR TOWN.txt...: writes a picture of each town by day, by night and close up.
+// gallery OUT_DIR TOWN.txt...: writes a picture of each town by day, against the sun, in the evening, by night
+// and close up.
 
 #include <cstdio>
 
@@ -13,6 +14,7 @@ constexpr float viewTurn = 28, closeViewTurn = -24;
 constexpr float viewPitch = 29, closeViewPitch = 19;
 constexpr float sunTurn = 52;
 constexpr float daySunHeight = 0.4f, closeSunHeight = 0.3f, nookSunHeight = 0.6f;
+constexpr float newTownSunHeight = 0.5f, eveningSunHeight = 0.1f;
 constexpr double settleSeconds = 2;
 
 void LoadTown(TestGame& game, const std::filesystem::path& file) {
@@ -38,6 +40,10 @@ void Portray(TestGame& game, const std::filesystem::path& file, const std::files
   photographer.FrameTown(yaw + viewTurn, viewPitch);
   photographer.SetSun(yaw + viewTurn - sunTurn, daySunHeight);
   save("day");
+  photographer.SetSun(yaw + viewTurn + 180, newTownSunHeight);
+  save("backlit");
+  photographer.SetSun(yaw + viewTurn - sunTurn, eveningSunHeight);
+  save("evening");
   photographer.SetSun(yaw + viewTurn - sunTurn, 0);
   save("night");
 }

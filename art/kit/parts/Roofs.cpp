@@ -52,7 +52,7 @@ void DrawEave(const Side& side, const Pen& pen) {
 /// This side's half of the row of cap tiles on the diagonal.
 void DrawHip(const Pen& pen, Section slope, bool overEaves) {
   std::vector<float2> line;
-  if (overEaves) line.emplace_back(-eaveOut, eaveY);
+  if (overEaves) line.emplace_back(1 - eaveOut, eaveY);
   for (const SectionPoint& point : slope) {
     if (line.empty() && point.paint.surface != Roof) continue;
     line.emplace_back(-point.out, point.y);

@@ -70,12 +70,13 @@ void DrawVault(const SideDraft& side) {
   }
 }
 
-/// A curved bracket under the ceiling, from the wall outward.
+/// A scrolled corbel under the ceiling, from the wall outward. It is pale, to stand out from the timber in the shade.
 void DrawBracket(const Pen& pen, float z) {
-  constexpr float reach = 112, drop = 104, thickness = 20;
+  constexpr float reach = 125, drop = 106, thickness = 28;
   const auto at = [z](float out, float down) { return float3(out * reach, floorY - down * drop, z - thickness / 2); };
-  pen.Prism(Wood, Wood, {0, 0, thickness},
-            {at(0, 0), at(1, 0), at(1, 0.22f), at(0.62f, 0.36f), at(0.34f, 0.62f), at(0.2f, 1), at(0, 1)});
+  pen.Prism(Trim, Trim, {0, 0, thickness},
+            {at(0, 0), at(1, 0), at(1, 0.26f), at(0.86f, 0.42f), at(0.62f, 0.46f), at(0.44f, 0.64f), at(0.38f, 0.86f),
+             at(0.22f, 1), at(0, 1)});
 }
 
 /// A strut from the post up to the ceiling, along z one way or the other.

@@ -54,8 +54,8 @@ int WeightOf(const CellPlan& plan, int turn) {
   if (AnySide(plan, IsPlainEaves)) return AnySide(plan, IsGable) ? 1 : plan.extra == Extra::Dormer ? 4 : 7;
   if (AnySide(plan, IsOpenQuay)) {
     if (plan.landing == Landing::None) return plan.extra != Extra::None ? 1 : plan.seaLevel ? 3 : 4;
-    // One lot in five is still too many for a landing, so each kind is offered in some turns only.
-    return plan.seaLevel || (plan.landing == Landing::Steps ? turn % 2 == 0 : turn == 3);
+    // One lot in five is still too many for a landing, so each kind is offered in one turn only.
+    return plan.seaLevel || turn == (plan.landing == Landing::Steps ? 2 : 3);
   }
   return AnySide(plan, [](const Side& side) { return IsGable(side) && side.edge() == Edge::Ridge; }) ? 2 : 1;
 }

@@ -87,7 +87,8 @@ std::array<OutlineUv, 4> StripOutline(Paint paint, const End& end) {
 }
 
 float3 RingPoint(float2 center, float radius, int sideCount, float corner, float y) {
-  const float angle = (corner + 0.5f) * 2 * pi / sideCount;
+  // A ring closes on the very angle that it began with: a full turn later, a half could round the other way.
+  const float angle = (std::fmod(corner, sideCount) + 0.5f) * 2 * pi / sideCount;
   return {center.x + radius * std::cos(angle), y, center.y + radius * std::sin(angle)};
 }
 

@@ -15,7 +15,6 @@ void main() {
   vec2 tile = floor(uv / _Tex3dUvSize.xy);
   vec2 inTile = uv - tile * _Tex3dUvSize.xy;
   float layer = tile.x + tile.y * _Tex3dUvSize.w;
-  
 
   float near = Cover(uv, 0.25, 4, 0.0);
   float wide = Cover(uv, 1.6, 18, 0.0);

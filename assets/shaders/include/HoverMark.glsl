@@ -25,6 +25,8 @@ void main() {
   float wash = saturate(0.5 - edge / pixel) * washAlpha * mix(1.0, 0.5, smoothstep(0.0, 0.3, -edge));
   float onFace = smoothstep(0.7, 0.55, abs(along.x));
   float alpha = max(lineAlpha * line, wash) * onFace;
-  fragColor = vec4(chalk * alpha, alpha);
+  // A soft dark rim keeps the chalk clear on pale paving.
+  float rim = 0.3 * lineAlpha * saturate(1.0 - abs(edge) / max(0.045, 2.6 * pixel)) * onFace;
+  fragColor = vec4(chalk * alpha, alpha + rim * (1.0 - alpha));
 }
 #endif

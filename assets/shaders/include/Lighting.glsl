@@ -22,10 +22,10 @@ vec3 Displace(vec3 world) {
 // What a surface gets from everything but the sun itself. A new town is lit from behind, so this has to model it alone:
 // the sky is cool and comes from above and one side, and sunlit haze answers warmly from the other.
 vec3 AmbientLight(vec3 normal, float open) {
-  vec2 sunward = -_SunDir.xz / max(length(_SunDir.xz), 0.2);
-  float away = -dot(normal.xz, sunward), side = dot(normal.xz, vec2(sunward.y, -sunward.x));
+  vec2 sunsRight = normalize(_ShadowToWorld[0].xz + 1e-5);  // Known even at noon, when its heading is not.
+  float away = dot(normal.xz, vec2(-sunsRight.y, sunsRight.x)), side = -dot(normal.xz, sunsRight);
   float night = Night();
-  float sky = 0.8 + 0.12 * normal.y + night * (0.36 + 0.3 * normal.y + 0.28 * side);
+  vec3 sky = 0.82 + vec3(0.1, 0.16, 0.3) * normal.y + night * (0.34 + vec3(0.3, 0.24, 0.1) * normal.y + 0.28 * side);
   float answer = smoothstep(-0.1, 1.05, 0.78 * away + 0.62 * side + 0.05 * normal.y);
   vec3 bounce = ToLinear(_SunColor) * vec3(1.0, 0.88, 0.74) * (0.12 - 0.07 * normal.y + 0.6 * answer);
   return ToLinear(_ShadowColor) * sky * open + bounce * (0.3 + 0.7 * open);
@@ -34,7 +34,7 @@ vec3 AmbientLight(vec3 normal, float open) {
 // The light that paint reflects. It loses its hue in the dark, so that red roofs turn slate and not violet.
 vec3 Lit(vec3 albedo, vec3 normal, float open, float sunSeen) {
   float facing = saturate(dot(normal, -_SunDir));
-  float sun = facing * (1.7 - 0.6 * facing - 0.3 * normal.y) * sunSeen * (0.7 + 0.3 * open);
+  float sun = facing * (1.7 - 0.65 * facing - 0.15 * normal.y) * sunSeen * (0.7 + 0.3 * open);
   albedo = mix(albedo, vec3(dot(albedo, vec3(0.3, 0.5, 0.2)) + 0.08), 0.03 + 0.52 * Night());
   return albedo * (AmbientLight(normal, open) + ToLinear(_SunColor) * sun);
 }

@@ -13,12 +13,14 @@ vec3 Tap(vec2 texels) { return textureLod(_MainTex, uv + texels * _MainTex_Texel
 
 float Brightness(vec2 texels) { return dot(Tap(texels), vec3(0.3, 0.55, 0.15)); }
 
-// Blurs along an edge, and not across it.
+// Blurs along an edge, and not across it. A nearly level or upright edge has long steps, so it is blurred farther.
 vec3 Smoothed() {
   float rising = Brightness(vec2(0.5, 0.5)) - Brightness(vec2(-0.5, -0.5));
   float falling = Brightness(vec2(0.5, -0.5)) - Brightness(vec2(-0.5, 0.5));
   vec2 along = vec2(falling - rising, rising + falling);
-  along *= 0.7 / (length(along) + 0.04);
+  float contrast = length(along);
+  float straightness = saturate(1.0 - 3.0 * (min(abs(along.x), abs(along.y)) + 0.012) / (contrast + 1e-4));
+  along *= (0.55 + 0.95 * straightness) / (contrast + 0.05);
   return (Tap(along) + Tap(-along)) * 0.5;
 }
 

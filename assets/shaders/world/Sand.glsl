@@ -21,9 +21,9 @@ void main() {
   float tide = 0.035 + 0.014 * sin(_Time * 0.7 + slope.w * 9.0) + 0.03 * grain.x;
   vec3 albedo = sand * (0.97 + 0.05 * abs(slope.w) + 0.05 * grain.y);
   albedo *= mix(vec3(0.8, 0.86, 0.84), vec3(1), smoothstep(tide - 0.02, tide + 0.03, world.y));
-  
+
   // Sand scatters light, and stays warm in the shade.
-  vec3 scattered = ToLinear(albedo) * ToLinear(_SunColor) * vec3(0.17, 0.13, 0.12) * _ShadingTexLightStack.y;
-  fragColor = Shade(albedo * 0.96, world, normalize(slope.xyz + vec3(0, 0.3, 0)), scattered);
+  vec3 scattered = ToLinear(albedo) * ToLinear(_SunColor) * vec3(0.3, 0.24, 0.22) * _ShadingTexLightStack.y;
+  fragColor = Shade(albedo * 0.93, world, normalize(slope.xyz + vec3(0, 0.3, 0)), scattered);
 }
 #endif

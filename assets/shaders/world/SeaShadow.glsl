@@ -18,7 +18,7 @@ void main() {
   vec3 sway = mat3(_WorldToShadow) * vec3(ripple.x, 0, ripple.y);
   float shadow = 1.0 - 0.5 * (SunAt(center + sway * 1.6) + SunAt(center + sway * 0.5));
   vec3 built = BuiltInLayer(world.xz, 0.0);
-  float shade = shadow * 0.3 * _SunColor.b * (1.0 - Haze(world)) + built.g * 0.12 + built.r * 0.15;
-  fragColor = vec4(_ShadowColor * vec3(0.08, 0.24, 0.36), 1) * shade * _ShadingTexLightStack.y;
+  float shade = shadow * 0.26 * _SunColor.b * (1.0 - Haze(world)) + built.g * 0.08 + built.r * 0.1;
+  fragColor = vec4(_ShadowColor * vec3(0.06, 0.3, 0.46), 1) * shade * _ShadingTexLightStack.y;
 }
 #endif

@@ -20,18 +20,18 @@ const Gradient sunlight{{{0, Rgb(0x000000)},
                          {0.025f, Rgb(0xe09050)},
                          {0.1f, Rgb(0xffcc80)},
                          {0.25f, Rgb(0xf0d6a8)},
-                         {0.5f, Rgb(0xdcd0b0)},
-                         {1, Rgb(0xc0b8a4)}}};
+                         {0.5f, Rgb(0xdccca0)},
+                         {1, Rgb(0xc8bc9c)}}};
 const Gradient skylight{{{0, Rgb(0x42669c)},
                          {0.025f, Rgb(0x9496bc)},
                          {0.1f, Rgb(0xbcb8d0)},
                          {0.25f, Rgb(0xbac6de)},
                          {0.5f, Rgb(0xc4d3ec)},
-                         {1, Rgb(0xccd8e8)}}};
+                         {1, Rgb(0xd2dcee)}}};
 const Gradient haze{{{0, Rgb(0x244470)},
                      {0.025f, Rgb(0xe8b09c)},
-                     {0.1f, Rgb(0xffd6b8)},
-                     {0.25f, Rgb(0xe4ecdc)},
+                     {0.1f, Rgb(0xffdab0)},
+                     {0.25f, Rgb(0xdcecea)},
                      {0.5f, Rgb(0xc8e6ea)},
                      {1, Rgb(0xc4e6ee)}}};
 

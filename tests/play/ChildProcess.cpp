@@ -22,10 +22,12 @@ std::vector<char*> Pointers(std::vector<std::string>& strings) {
 }  // namespace
 
 bool Eventually(Engine::FunctionRef<bool()> reached, double seconds) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-  while (!reached()) {
-    if (std::chrono::steady_clock::now() > deadline) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  using Clock = std::chrono::steady_clock;
+  const auto deadline = Clock::now() + std::chrono::duration<double>(seconds);
+  for (auto asked = Clock::now(); !reached(); asked = Clock::now()) {
+    if (Clock::now() > deadline) return false;
+    // A costly question is asked less often, or it would starve the program that it waits for.
+    std::this_thread::sleep_for(std::chrono::milliseconds(5) + (Clock::now() - asked));
   }
   return true;
 }

@@ -86,16 +86,9 @@ void SaveSystem::SortAll() {
 }
 
 void SaveSystem::OnSaveMenuOpen() {
-  if (!currentMetaSave && !worldMaster->anyChange) return;
-  PopulateSaveData(GetAndMaybeCreateCurrent());
-  PinCurrent();
-
-  // The town that was pinned before goes back to its place among the rest.
-  constexpr int formerlyPinned = 1;
-  if (GetMetaSaveCount() <= formerlyPinned + 1) return;
-  MetaSave& metaSave = GetMetaSave(formerlyPinned);
-  const int successor = ~ExtraMath::BinarySearchComponent(*metaSaveContainer, metaSave, formerlyPinned + 1);
-  SetSiblingIndex(metaSave, successor - 1);
+  if (currentMetaSave || worldMaster->anyChange) PopulateSaveData(GetAndMaybeCreateCurrent());
+  // Any number of towns may have been made or saved since the list was last seen. A running refresh sorts it by itself.
+  state == State::Done ? SortAll() : PinCurrent();
 }
 
 }  // namespace Isleforge

@@ -93,6 +93,22 @@ TEST_F(SaveList, HasTheCurrentTownFirstThenTheNewest) {
   EXPECT_EQ(ShownSize(), 2u);
 }
 
+TEST_F(SaveList, TownsMadeOneAfterAnotherAreListedNewestFirst) {
+  PutFourTowns();
+  Start();
+  std::vector<std::string> expected{"b.binholm", "d.binholm", "c.binholm", "a.binholm"};
+  for (int town = 0; town < 3; ++town) {
+    world->uiMaster->StartNew();
+    engine->Wait(5);
+    world->SetDirty();
+    saves->MaybeSaveCurrent();
+    engine->Wait(1);
+    expected.insert(expected.begin(), saves->currentMetaSave->path);
+  }
+  saves->OnSaveMenuOpen();
+  EXPECT_EQ(Listed(), expected);
+}
+
 TEST_F(SaveList, CopiesGetFilesOfTheirOwnBehindTheirSource) {
   PutFourTowns();
   Start();

@@ -29,7 +29,7 @@ TEST_F(Switching, TwoSwitchesAtOnceNeverPutOneTownIntoAnothersFile) {
 }
 
 /// Plays at random with towns that only ever grow, so whatever stood once must be the lower part of a stored town.
-class RandomSession : public SaveTest, public WithParamInterface<uint32_t> {
+class RandomPlay : public SaveTest, public WithParamInterface<uint32_t> {
  protected:
   using Floors = std::vector<SaveData::V>;
 
@@ -104,14 +104,14 @@ class RandomSession : public SaveTest, public WithParamInterface<uint32_t> {
   std::vector<Floors> promised;
 };
 
-TEST_P(RandomSession, LosesNothingThatWasNotDeleted) {
+TEST_P(RandomPlay, LosesNothingThatWasNotDeleted) {
   PutAsLast("first.binholm", Tower(2));
   Start();
   for (int step = 0; step < 400 && !HasFailure(); ++step) Act();
   Restart();
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomSession, Range(1u, 5u));
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlay, Range(1u, 5u));
 
 }  // namespace
 }  // namespace Isleforge

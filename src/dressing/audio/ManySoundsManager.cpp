@@ -39,7 +39,7 @@ float Prominence(float3 viewportPoint) {
 }
 
 float PitchWobble(float3 viewportPoint) {
-  // The noise is read in floats, which would lose their fractions after a long session.
+  // The noise is read in floats, which would lose their fractions after hours of play.
   const auto time = static_cast<float>(std::fmod(Time::time(), 4096));
   return PerlinNoise(time + viewportPoint.x, time + viewportPoint.y) - 0.5f;
 }

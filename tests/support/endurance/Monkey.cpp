@@ -1,6 +1,7 @@
 #include "support/endurance/Monkey.h"
 
 #include "engine/core/Time.h"
+#include "engine/input/InputPlayer.h"
 #include "graph/Graph.h"
 #include "graph/Maker.h"
 #include "input/HoverData.h"
@@ -103,8 +104,9 @@ void Monkey::Step() {
   const int counter = world().waveFunctionCollapse->propagationCounter;
   tally.counterResets += counter < std::exchange(lastCounter, counter);
   const bool loading = world().shouldBeLoading();
-  tally.loads += !std::exchange(wasLoading, loading) && loading;
+  tally.loads += loading && !wasLoading;
   CheckLog();
+  wasLoading = loading;
 }
 
 void Monkey::Wait(double seconds) {
@@ -120,6 +122,8 @@ void Monkey::WaitUntil(FunctionRef<bool()> reached, std::string_view otherwise) 
 
 void Monkey::CheckLog() {
   for (const std::string& error : machine.log.errors) {
+    // A damaged text can name a block twice.
+    if (wasLoading && error.starts_with("Voxel already exists")) continue;
     Require(IsOneOf(usualErrors, error) || (storageUpset && IsOneOf(storageErrors, error)), "Logged: " + error);
   }
   machine.log.Clear();
@@ -176,6 +180,8 @@ void Monkey::CloseMenus() {
 }
 
 void Monkey::CheckAnswers() {
+  // It may have bound undo to a mouse button, which rightly spoils that button's click.
+  world().uiMaster->player->LoadDefaultMaps(ControllerType::Mouse);
   const OrbitalCamera& camera = *world().uiMaster->orbitalCamera;
   const float2 middle = float2(restingSize) / 2.f;
   const float yaw = camera.rotationY;

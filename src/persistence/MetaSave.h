@@ -78,6 +78,8 @@ class MetaSave : public Component {
   /// Whether reading its file would lose something, or there is no file to read.
   bool isAheadOfFile() const { return saving || unwritten || In(State::NotYetSaved) || In(State::NewFromDuplicate); }
   void SetPath(std::string name);
+  /// Called when the entry gets a path. Its object keeps its name: nothing shows that.
+  void SetPathAsName() {}
   void ResetPooledObject();
   void DecodeTexture();
 

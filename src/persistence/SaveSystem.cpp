@@ -137,7 +137,7 @@ void SaveSystem::OnQuit() {
   // No frames run any more, so storage is pumped from here.
   const auto deadline = std::chrono::steady_clock::now() + quitPatience;
   for (Routine saving = SaveAndQuit(nullptr); saving.Step(); std::this_thread::sleep_for(quitPollInterval)) {
-    Sdk::Platform::sdk->Update();
+    Sdk::Platform::SDK->Update();
     if (std::chrono::steady_clock::now() < deadline) continue;
     Log::Error("Storage does not answer; the last changes may not have been saved");
     break;

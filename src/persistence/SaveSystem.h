@@ -87,6 +87,8 @@ class SaveSystem : public Component {
   static std::string GetUniqueSaveName();
   /// The digits of year, month, day, hour, minute and second.
   static int64_t GetDateTimeLong(int64_t ticks);
+  /// A place to time the writes while debugging.
+  static void LogTime() {}
 
   // The list (SaveSystemList.cpp).
 

@@ -15,7 +15,7 @@ namespace {
 template <class Request, class Make>
 Request Poll(Request& held, Make make) {
   if (!held) held = make();
-  return held->isCompleted() ? std::exchange(held, nullptr) : nullptr;
+  return held->IsCompleted() ? std::exchange(held, nullptr) : nullptr;
 }
 
 bool IsTownFile(const std::string& name) {
@@ -28,7 +28,7 @@ bool SaveSystem::IterateBoot(StepPredicate keepGoing) {
   switch (bootState) {
     case BootState::BeginLoadSettings:
       if (const auto exists = Poll(boolRequest, [] { return TownStorage().FileExists(settingsFileName); })) {
-        bootState = exists->result ? BootState::LoadSettingsBytes : BootState::CreateNewSettings;
+        bootState = exists->Result ? BootState::LoadSettingsBytes : BootState::CreateNewSettings;
       }
       break;
 
@@ -70,8 +70,8 @@ bool SaveSystem::IterateBoot(StepPredicate keepGoing) {
 
 void SaveSystem::AdoptSettings(const RequestOf<Bytes>& read) {
   try {
-    if (read->error()) std::rethrow_exception(read->error());
-    settingsData = DecodeSettings(read->result);
+    if (read->Error()) std::rethrow_exception(read->Error());
+    settingsData = DecodeSettings(read->Result);
   } catch (const std::exception& failure) {
     Log::Warning("Passing over {}: {}", settingsFileName, failure.what());
     bootState = BootState::CreateNewSettings;
@@ -87,9 +87,9 @@ void SaveSystem::BeginLastTown() {
   const std::string name = settingsData.lastSave.value_or("");
   const auto exists = Poll(boolRequest, [&] { return TownStorage().FileExists(name); });
   if (!exists) return;
-  if (exists->error()) Log::Warning("Passing over the last town: {}", exists->errorMessage());
-  bootState = exists->result ? BootState::IterateLastMetaSave : BootState::LoadSaveList;
-  if (!exists->result) return;
+  if (exists->Error()) Log::Warning("Passing over the last town: {}", exists->errorMessage());
+  bootState = exists->Result ? BootState::IterateLastMetaSave : BootState::LoadSaveList;
+  if (!exists->Result) return;
   SetCurrentMetaSave(GetNewMetaSave(MetaSave::State::NeedsUpdating, name));
   LoadMetaSaveFromDisk(*currentMetaSave);
 }
@@ -159,8 +159,8 @@ void SaveSystem::Enter(State next) {
 }
 
 void SaveSystem::TakeListing(const RequestOf<Sdk::FileNames>& listing) {
-  if (listing->error()) Log::Error("Could not list the towns: {}", listing->errorMessage());
-  fileList = std::move(listing->result);
+  if (listing->Error()) Log::Error("Could not list the towns: {}", listing->errorMessage());
+  fileList = std::move(listing->Result);
   Enter(State::ProcessStrings);
 }
 

@@ -49,7 +49,7 @@ void SaveSystem::SearchName(MetaSave& metaSave, TownNames names, bool setAsLastS
   WhenComplete(taken, [=, this, &metaSave] {
     if (!taken->succeeded()) return FailWrite(metaSave, taken->errorMessage());
     // Two towns that began their search in one instant draw the same names, and neither has its file yet.
-    if (taken->result || FindMetaSave(name)) return SearchName(metaSave, names, setAsLastSave);
+    if (taken->Result || FindMetaSave(name)) return SearchName(metaSave, names, setAsLastSave);
     metaSave.SetPath(name);
     Write(metaSave, setAsLastSave);
   });
@@ -101,8 +101,8 @@ void SaveSystem::FinishRead(MetaSave& metaSave, const RequestOf<Bytes>& read) {
   metaSave.existsOnDisk = true;
   if (metaSave.unwritten) return SaveMetaSaveToDisk(metaSave, true);
   try {
-    if (read->error()) std::rethrow_exception(read->error());
-    metaSave.saveData = metaSave.isBin ? DecodeBinaryTown(read->result) : DecodeXmlTown(read->result);
+    if (read->Error()) std::rethrow_exception(read->Error());
+    metaSave.saveData = metaSave.isBin ? DecodeBinaryTown(read->Result) : DecodeXmlTown(read->Result);
   } catch (const std::exception& failure) {
     Log::Warning("Passing over {}: {}", metaSave.path, failure.what());
     return ChangeState(metaSave, MetaSave::State::FailedToLoad);

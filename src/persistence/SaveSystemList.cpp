@@ -29,6 +29,7 @@ MetaSave& SaveSystem::GetNewMetaSave(MetaSave::State entryState, const std::stri
                                   : metaSavePool->AddChild("Save", false).Add<MetaSave>(*this, GetMetaSaveCount());
   spares > 0 ? metaSave.ResetPooledObject() : onNewMetaSave(metaSave);
   metaSave.SetPath(path);
+  metaSave.SetPathAsName();
   metaSave.object().SetParent(*metaSaveContainer);
   ChangeState(metaSave, entryState);
   return metaSave;

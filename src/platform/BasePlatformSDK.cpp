@@ -9,14 +9,14 @@
 namespace VantorStudios::VantorSDK::Internal {
 
 void BasePlatformSDK::Update() {
-  if (Platform::playerPrefs) Platform::playerPrefs->Update();
+  if (Platform::PlayerPrefs) Platform::PlayerPrefs->Update();
 }
 
 Language BasePlatformSDK::GetSystemLanguage() const {
   return LanguageExtensions::ToPlatformLanguage(runtime().host.systemLanguage);
 }
 
-Rect BasePlatformSDK::safeArea() const { return runtime().host.display.safeArea; }
+Rect BasePlatformSDK::SafeArea() const { return runtime().host.display.safeArea; }
 
 IStorageContainer& BasePlatformSDK::Storage(const ContainerID& container) {
   auto& cached = storageContainers[container];
@@ -52,8 +52,8 @@ Request BasePlatformSDK::SetStat(const StatID&, float, std::span<const int32_t>)
   return Unsupported(PlatformFeature::Leaderboards);
 }
 
-RequestOf<Leaderboard> BasePlatformSDK::GetLeaderboard(const StatID&) {
-  return std::make_shared<NoopAsyncRequestOf<Leaderboard>>(PlatformFeature::Leaderboards);
+RequestOf<LeaderboardPtr> BasePlatformSDK::GetLeaderboard(const StatID&) {
+  return std::make_shared<NoopAsyncRequestOf<LeaderboardPtr>>(PlatformFeature::Leaderboards);
 }
 
 Request BasePlatformSDK::OpenURL(const std::string& url) {
@@ -63,11 +63,11 @@ Request BasePlatformSDK::OpenURL(const std::string& url) {
 }
 
 void BasePlatformSDK::SetSuspended(bool value) {
-  if (std::exchange(suspended, value) != value) value ? onSuspended() : onResumed();
+  if (std::exchange(isSuspended, value) != value) value ? OnSuspended() : OnResumed();
 }
 
 void BasePlatformSDK::SetConstrained(bool value) {
-  if (std::exchange(constrained, value) != value) value ? onConstrained() : onUnconstrained();
+  if (std::exchange(isConstrained, value) != value) value ? OnConstrained() : OnUnconstrained();
 }
 
 }  // namespace VantorStudios::VantorSDK::Internal

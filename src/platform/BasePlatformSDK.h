@@ -14,11 +14,11 @@ class BasePlatformSDK : public Component, public IPlatformSDK {
  public:
   void OnFrame() final { Update(); }
 
-  void Init(const PlatformSettings& platformSettings) override { settings = &platformSettings; }
+  void Init(const PlatformSettings& settings) override { Settings = &settings; }
   void Update() override;
   Language GetSystemLanguage() const override;
   bool AreFeaturesSupported(PlatformFeature features) const override { return HasAll(supportedFeatures(), features); }
-  Rect safeArea() const override;
+  Rect SafeArea() const override;
   IStorageContainer& Storage(const ContainerID& container) override;
 
   Request SetAchievementProgress(const AchievementID& achievement, float progress) override;
@@ -29,24 +29,25 @@ class BasePlatformSDK : public Component, public IPlatformSDK {
   Request ShowWishlistUI() override;
   Request SetRichPresence(const RichPresenceID& richPresence, std::span<const std::string> tokens) override;
   Request SetStat(const StatID& stat, float value, std::span<const int32_t> metadata) override;
-  RequestOf<Leaderboard> GetLeaderboard(const StatID& stat) override;
+  RequestOf<LeaderboardPtr> GetLeaderboard(const StatID& stat) override;
   Request OpenURL(const std::string& url) override;
 
-  bool isSuspended() const override { return suspended; }
+  bool IsSuspended() const override { return isSuspended; }
   void SetSuspended(bool value);
-  bool isConstrained() const override { return constrained; }
+  bool IsConstrained() const override { return isConstrained; }
   void SetConstrained(bool value);
+
+  const PlatformSettings* Settings = nullptr;
 
  protected:
   virtual PlatformFeature supportedFeatures() const = 0;
   virtual std::unique_ptr<BaseStorageContainer> CreateContainer(const ContainerID& id) = 0;
 
-  const PlatformSettings* settings = nullptr;
   std::map<ContainerID, std::unique_ptr<BaseStorageContainer>> storageContainers;
 
  private:
-  bool suspended = false;
-  bool constrained = false;
+  bool isSuspended = false;
+  bool isConstrained = false;
 };
 
 }  // namespace VantorStudios::VantorSDK::Internal

@@ -14,9 +14,9 @@ class IUser {
  public:
   virtual ~IUser() = default;
 
-  virtual int64_t userId() const = 0;
-  virtual const std::string& displayName() const = 0;
-  virtual bool authenticated() const = 0;
+  virtual int64_t UserID() const = 0;
+  virtual const std::string& DisplayName() const = 0;
+  virtual bool Authenticated() const = 0;
 };
 
 /// A platform back end. What it does not support answers with a request that has already failed.
@@ -33,11 +33,11 @@ class IPlatformSDK {
   virtual Language GetSystemLanguage() const = 0;
   /// Whether all of them are.
   virtual bool AreFeaturesSupported(PlatformFeature features) const = 0;
-  virtual Rect safeArea() const = 0;
+  virtual Rect SafeArea() const = 0;
 
   /// Null while nobody is signed in.
-  virtual IUser* user() const = 0;
-  virtual bool isUserSigningIn() const = 0;
+  virtual IUser* User() const = 0;
+  virtual bool IsUserSigningIn() const = 0;
   virtual Request SignIn(SignInOptions options) = 0;
   virtual Request SignOut() = 0;
 
@@ -53,15 +53,15 @@ class IPlatformSDK {
   virtual Request ShowWishlistUI() = 0;
   virtual Request SetRichPresence(const RichPresenceID& richPresence, std::span<const std::string> tokens) = 0;
   virtual Request SetStat(const StatID& stat, float value, std::span<const int32_t> metadata) = 0;
-  virtual RequestOf<Leaderboard> GetLeaderboard(const StatID& stat) = 0;
+  virtual RequestOf<LeaderboardPtr> GetLeaderboard(const StatID& stat) = 0;
   virtual Request OpenURL(const std::string& url) = 0;
 
-  virtual bool isSuspended() const = 0;
-  virtual bool isConstrained() const = 0;
+  virtual bool IsSuspended() const = 0;
+  virtual bool IsConstrained() const = 0;
 
-  bool isInitialized = false;
-  Event<> onSuspended, onResumed;
-  Event<> onConstrained, onUnconstrained;
+  bool IsInitialized = false;
+  Event<> OnSuspended, OnResumed;
+  Event<> OnConstrained, OnUnconstrained;
 };
 
 }  // namespace VantorStudios::VantorSDK

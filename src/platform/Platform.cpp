@@ -17,10 +17,10 @@ Platform::PlayerPrefsClass platformPlayerPrefsType;
 const AtShutdown resetStatics([] {
   platformSDKType = fallbackPlatformSDKType = {};
   platformPlayerPrefsType = {};
-  Platform::sdk = nullptr;
-  Platform::localisation = nullptr;
-  Platform::messenger = nullptr;
-  Platform::playerPrefs = nullptr;
+  Platform::SDK = nullptr;
+  Platform::Localisation = nullptr;
+  Platform::Messenger = nullptr;
+  Platform::PlayerPrefs = nullptr;
 });
 
 /// It has a scene of its own, so that it belongs to none of the game's.
@@ -49,7 +49,7 @@ void Platform::RegisterPlayerPrefsType(PlayerPrefsClass type) {
 }
 
 void Platform::Init(const PlatformSettings& settings, bool reload) {
-  if (sdk && !reload) return Log::Error("Platform is already initialized!");
+  if (SDK && !reload) return Log::Error("Platform is already initialized!");
   if (!platformSDKType.create) {
     Log::Info("No PlatformSDK was registered before Platform.Init(), defaulting to fallback ({})!",
               fallbackPlatformSDKType.name);
@@ -59,13 +59,13 @@ void Platform::Init(const PlatformSettings& settings, bool reload) {
 
   SceneObject& holder = PersistentObject();
   const SharedPlatformSettings& shared = settings.shared;
-  if (!messenger && shared.systemMessengerTemplate) messenger = &shared.systemMessengerTemplate(holder);
-  if (!localisation) localisation = shared.localisationServiceType.CreateInstance<ILocalisationService>();
-  if (!playerPrefs && platformPlayerPrefsType.create) playerPrefs = platformPlayerPrefsType.create();
-  if (!sdk) {
+  if (!Messenger && shared.systemMessengerTemplate) Messenger = &shared.systemMessengerTemplate(holder);
+  if (!Localisation) Localisation = shared.localisationServiceType.CreateInstance<ILocalisationService>();
+  if (!PlayerPrefs && platformPlayerPrefsType.create) PlayerPrefs = platformPlayerPrefsType.create();
+  if (!SDK) {
     IPlatformSDK& backEnd = platformSDKType.create(holder);
     backEnd.Init(settings);
-    sdk = &backEnd;
+    SDK = &backEnd;
   }
   Log::Info("Platform '{}' is initialized", platformSDKType.name);
 }

@@ -31,10 +31,10 @@ class Platform {
   /// Makes the services that are still missing. The settings must last as long as the game.
   static void Init(const PlatformSettings& settings, bool reload = false);
 
-  static inline IPlatformSDK* sdk = nullptr;
-  static inline std::shared_ptr<ILocalisationService> localisation;
-  static inline ISystemMessenger* messenger = nullptr;
-  static inline std::shared_ptr<IPlatformPlayerPrefs> playerPrefs;
+  static inline IPlatformSDK* SDK = nullptr;
+  static inline std::shared_ptr<ILocalisationService> Localisation;
+  static inline ISystemMessenger* Messenger = nullptr;
+  static inline std::shared_ptr<IPlatformPlayerPrefs> PlayerPrefs;
 };
 
 }  // namespace VantorStudios::VantorSDK

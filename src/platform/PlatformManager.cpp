@@ -6,11 +6,11 @@
 using namespace VantorStudios::VantorSDK;
 
 void PlatformManager::SignIn() {
-  if (Platform::sdk) Platform::sdk->SignIn(SignInOptions::TrySilent | SignInOptions::AllowGuests);
+  if (Platform::SDK) Platform::SDK->SignIn(SignInOptions::TrySilent | SignInOptions::AllowGuests);
 }
 
 void PlatformManager::OnEnable() {
-  if (Platform::sdk && !Platform::sdk->user()) SignIn();
+  if (Platform::SDK && !Platform::SDK->User()) SignIn();
 }
 
 void PlatformManager::OnFirstFrame() {

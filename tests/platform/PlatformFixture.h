@@ -29,13 +29,13 @@ class PlatformTest : public testing::Test {
   /// Runs until the sign-in is over.
   IPlatformSDK& Start() {
     engine.Frames(12);
-    return *Platform::sdk;
+    return *Platform::SDK;
   }
 
   template <class T>
   T& Await(const std::shared_ptr<T>& request) {
     held.push_back(request);
-    engine.RunUntil([&] { return request->isCompleted(); });
+    engine.RunUntil([&] { return request->IsCompleted(); });
     return *request;
   }
 

@@ -14,14 +14,14 @@ TEST(Requests, RunOneAtATimeInOrder) {
   TestEngine engine;
   AsyncRequestScheduler scheduler;
   int drained = 0;
-  scheduler.onQueueCompleted.Add([&] { ++drained; });
+  scheduler.OnQueueCompleted.Add([&] { ++drained; });
   const auto slow = scheduler.Add<EmptyAsyncRequest>();
   const auto broken = scheduler.Add<Throwing>();
   const auto quick = scheduler.Add<CompletedAsyncRequest>();
 
   scheduler.Update();
   EXPECT_TRUE(quick->MoveNext());
-  EXPECT_TRUE(quick->isWaiting());
+  EXPECT_TRUE(quick->IsWaiting());
 
   slow->Success();
   slow->Fail("too late");
@@ -48,7 +48,7 @@ TEST(Requests, AChainRunsOnlyItsCallbacksAfterAFailure) {
   scheduler.Update();
   scheduler.Update();
   EXPECT_EQ(seen, "broke");
-  EXPECT_TRUE(skipped->isWaiting());
+  EXPECT_TRUE(skipped->IsWaiting());
   EXPECT_EQ(chain->errorMessage(), "broke");
 }
 
@@ -59,7 +59,7 @@ TEST(Requests, AbortingFailsTheWaitingUnstartedAndALateListenerStillHears) {
   const auto waiting = scheduler.Add<CompletedAsyncRequest>();
   scheduler.Update();
   waiting->Abort();
-  EXPECT_TRUE(waiting->isWaiting());
+  EXPECT_TRUE(waiting->IsWaiting());
 
   scheduler.AbortAll();
   EXPECT_EQ(running->errorMessage(), "Request manualy aborted");

@@ -28,8 +28,8 @@ struct NotingMessenger : PlatformSystemMessengerBase {
     notes.push_back(message);
     decline = no;
   }
-  bool isShowingMessage() const override { return false; }
-  bool isReadyToShowMessage() const override { return true; }
+  bool IsShowingMessage() const override { return false; }
+  bool IsReadyToShowMessage() const override { return true; }
   void OnDiscardMessage(const std::string& message) override { notes.push_back("-" + message); }
 
   std::vector<std::string> notes;

@@ -9,19 +9,19 @@ using Storage = PlatformTest;
 
 TEST_F(Storage, KeepsLocalFilesUnderEitherSeparator) {
   IStorageContainer& storage = Start().Storage("storage");
-  EXPECT_THAT(Await(storage.ListFiles()).result, IsEmpty());
+  EXPECT_THAT(Await(storage.ListFiles()).Result, IsEmpty());
   EXPECT_FALSE(Await(storage.LoadBytes("A")).succeeded());
   EXPECT_TRUE(Await(storage.Delete("A")).succeeded());
 
   storage.SaveText("Saves\\B", "bee");
-  EXPECT_EQ(Await(storage.LoadText("Saves/B")).result, "bee");
+  EXPECT_EQ(Await(storage.LoadText("Saves/B")).Result, "bee");
   EXPECT_TRUE(disk.contains("/data/Quaysmith/storage/Saves/B"));
-  EXPECT_THAT(Await(storage.ListFiles()).result, ElementsAre("Saves/B"));
-  EXPECT_FALSE(Await(storage.FileExists("Saves")).result);
+  EXPECT_THAT(Await(storage.ListFiles()).Result, ElementsAre("Saves/B"));
+  EXPECT_FALSE(Await(storage.FileExists("Saves")).Result);
   EXPECT_FALSE(Await(storage.SaveText("", "x")).succeeded());
 
   storage.Delete("Saves/B");
-  EXPECT_FALSE(Await(storage.FileExists("Saves/B")).result);
+  EXPECT_FALSE(Await(storage.FileExists("Saves/B")).Result);
 }
 
 TEST_F(Storage, LaysContainersOutAsTheSettingsSay) {
@@ -54,15 +54,15 @@ TEST_F(Storage, UsesTheCloudOnlyForThePlayerItWasMadeFor) {
   settings.android.useCloudSaves = true;
   MemoryGameServices& service = GoOnline();
   engine.Frames(1);
-  IStorageContainer& early = Platform::sdk->Storage("early");
+  IStorageContainer& early = Platform::SDK->Storage("early");
   IStorageContainer& cloud = Start().Storage("late");
 
   early.SaveText("local", "1");
   Await(cloud.SaveText("far", "2"));
   EXPECT_EQ(disk.size(), 1u);
-  EXPECT_THAT(Await(cloud.ListFiles()).result, ElementsAre("far"));
-  EXPECT_EQ(Await(cloud.LoadText("far")).result, "2");
-  EXPECT_FALSE(Await(cloud.FileExists("Far")).result);
+  EXPECT_THAT(Await(cloud.ListFiles()).Result, ElementsAre("far"));
+  EXPECT_EQ(Await(cloud.LoadText("far")).Result, "2");
+  EXPECT_FALSE(Await(cloud.FileExists("Far")).Result);
   EXPECT_EQ(DecodePng(service.saves["far"].metadata.coverPng)->width, 1024);
 
   service.pickerStatus = ServiceStatus::Canceled;
@@ -91,11 +91,11 @@ TEST_F(Storage, SettlesCloudConflicts) {
   const auto winner = [&](StorageConflictResolution strategy) {
     settings.android.storageConflictResolution = strategy;
     service.saves["town"] = {.data = ToBytes("ours"), .conflicting = ToBytes("theirs")};
-    return Await(cloud.LoadText("town")).result;
+    return Await(cloud.LoadText("town")).Result;
   };
   EXPECT_EQ(winner(StorageConflictResolution::UseUnmerged), "theirs");
   EXPECT_EQ(winner(StorageConflictResolution::UseManual), "ours");
-  AndroidConflictResolution::instance().conflictCallbackResolution = &hook;
+  AndroidConflictResolution::Instance().ConflictCallbackResolution = &hook;
   EXPECT_EQ(winner(StorageConflictResolution::UseManual), "theirs");
 }
 
@@ -110,10 +110,10 @@ TEST_F(Storage, SyncsUpAtSignInAndDownAtSignOut) {
   service.saves["../../escape"].data = ToBytes("x");
   engine.machine.files.FailAfter(0);
   EXPECT_FALSE(Await(sdk.SignOut()).succeeded());
-  EXPECT_NE(sdk.user(), nullptr) << "nothing was downloaded, so the player stays";
+  EXPECT_NE(sdk.User(), nullptr) << "nothing was downloaded, so the player stays";
 
   EXPECT_TRUE(Await(sdk.SignOut()).succeeded());
-  EXPECT_EQ(sdk.user(), nullptr);
+  EXPECT_EQ(sdk.User(), nullptr);
   EXPECT_EQ(AsText(disk["/data/Quaysmith/VantorStudios/town"]), "mine");
   EXPECT_EQ(disk.size(), 2u);
 }
@@ -123,7 +123,7 @@ const std::filesystem::path prefsFile = "/data/Quaysmith/SaveData/PlayerPrefs";
 
 TEST_F(PlayerPrefs, GoThroughStorageAndBack) {
   Start();
-  IPlatformPlayerPrefs& prefs = *Platform::playerPrefs;
+  IPlatformPlayerPrefs& prefs = *Platform::PlayerPrefs;
   EXPECT_EQ(ErrorOf(prefs.Save()), "Data was never loaded!");
   EXPECT_FALSE(Await(prefs.Load()).succeeded());
 
@@ -148,7 +148,7 @@ TEST_F(PlayerPrefs, GoThroughStorageAndBack) {
 
 TEST_F(PlayerPrefs, ADamagedFileIsAFailedLoad) {
   Start();
-  IPlatformPlayerPrefs& prefs = *Platform::playerPrefs;
+  IPlatformPlayerPrefs& prefs = *Platform::PlayerPrefs;
   for (const Bytes& file :
        {Bytes(), Bytes(12, 0xff), Bytes(12, 0x7f), Bytes{1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 'a', 1}}) {
     disk[prefsFile] = file;

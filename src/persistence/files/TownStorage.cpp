@@ -20,8 +20,8 @@ uint32_t Seed() {
 }  // namespace
 
 Sdk::IStorageContainer& TownStorage() {
-  if (!Sdk::Platform::sdk) throw std::logic_error("Platform is not initialized!");
-  return Sdk::Platform::sdk->Storage("storage");
+  if (!Sdk::Platform::SDK) throw std::logic_error("Platform is not initialized!");
+  return Sdk::Platform::SDK->Storage("storage");
 }
 
 TownNames::TownNames() : random(Seed()) {}

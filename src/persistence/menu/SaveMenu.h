@@ -23,6 +23,8 @@ class SaveMenu : public CanvasElement, public UiMaster::IUiSetup, public IOnScen
  public:
   enum class StatusUIState : uint8_t { Closed, Open, Focus };
   enum class MenuInitState : uint8_t { Begin, RefreshFiles, SaveCards, Done };
+  /// The stages of opening. `Open` goes through them in one call, so none is ever stored.
+  enum class OpenSaveMenuState : uint8_t { Begin, StartSavingGame, SavingGame, SetLastCard, SortCards, OpenUI, Done };
 
   /// A press that lasts longer, in seconds, opens the focus view.
   static constexpr float focusedCardHeldTime = 0.8f;

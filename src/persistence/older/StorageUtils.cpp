@@ -31,10 +31,10 @@ Routine StorageUtils::SaveSettings(Callback callback) {
 Routine StorageUtils::LoadSettingsData(Callback callback) {
   const auto exists = TownStorage().FileExists(settingsFileName);
   co_yield Await(exists);
-  if (exists->result) {
+  if (exists->Result) {
     const auto read = TownStorage().LoadBytes(settingsFileName);
     co_yield Await(read);
-    settingsData = DecodeSettings(read->result);
+    settingsData = DecodeSettings(read->Result);
     settingsData.version = SettingsData::currentVersion;
   } else {
     co_yield CreateAndSaveSettingsData(nullptr);
@@ -77,13 +77,13 @@ Routine StorageUtils::SaveCurrent(WorldMaster* master, Callback callback) {
 Routine StorageUtils::LoadSaveToByteArray(std::string path, std::function<void(Bytes)> callback) {
   const auto exists = TownStorage().FileExists(path);
   co_yield Await(exists);
-  if (!exists->result) {
+  if (!exists->Result) {
     Log::Error("File path does not exist. filePath: {}", path.empty() ? "null" : path);
     co_return callback(Bytes());
   }
   const auto read = TownStorage().LoadBytes(path);
   co_yield Await(read);
-  callback(std::move(read->result));
+  callback(std::move(read->Result));
 }
 
 std::optional<SaveData> StorageUtils::TryDeserilizeSaveData(ByteView bytes) {
@@ -105,7 +105,7 @@ Routine StorageUtils::FillSaveCard(SaveCard* card) {
 Routine StorageUtils::SaveToPath(std::string path, SaveData town, bool* saved) {
   const auto exists = TownStorage().FileExists(path);
   co_yield Await(exists);
-  if (!exists->result) Log::Info("{} does not exist yet, and has to be created", path);
+  if (!exists->Result) Log::Info("{} does not exist yet, and has to be created", path);
   const Sdk::Request write = TownStorage().SaveBytes(path, EncodeBinaryTown(town));
   co_yield Await(write);
   *saved = write->succeeded();
@@ -123,7 +123,7 @@ Routine StorageUtils::RefreshFilesList(Callback callback) {
   if (std::exchange(fileInfoFrame, Time::frameCount()) != Time::frameCount()) {
     const auto listing = TownStorage().ListFiles();
     co_yield Await(listing);
-    loadedFiles = std::move(listing->result);
+    loadedFiles = std::move(listing->Result);
     std::erase_if(loadedFiles, std::not_fn(IsTownName));
   }
   if (callback) callback();
@@ -135,7 +135,7 @@ Routine StorageUtils::GetUniqueSaveName(std::string* name) {
     *name = names.Draw(extension);
     const auto exists = TownStorage().FileExists(GetSaveFilePath(*name));
     co_yield Await(exists);
-    taken = exists->result;
+    taken = exists->Result;
   }
 }
 

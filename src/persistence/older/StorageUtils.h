@@ -41,6 +41,7 @@ class StorageUtils : public Component {
   Routine GetUniqueSaveName(std::string* name);
 
   static std::string GetSaveFilePath(const std::string& name) { return "Saves/" + name; }
+  static std::string GetSettingsFilePath(const std::string& name) { return name; }
   static std::string GetFileNameFromAbsolutePath(const std::string& path);
   bool LastSaveIsEmpty() const;
 

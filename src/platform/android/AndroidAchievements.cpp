@@ -23,7 +23,7 @@ AndroidSetAchievementProgress::AndroidSetAchievementProgress(std::shared_ptr<And
                                                              const std::optional<AchievementDatabase>& database,
                                                              const AchievementID& key, float fraction)
     : achievementStorage(std::move(storage)), progress(RoundToInt(Clamp01(fraction) * 100)) {
-  timeout = achievementTimeout;
+  Timeout = achievementTimeout;
   if (database) achievementId = database->GetAndroidAchivementID(key).value_or("");
   if (!achievementStorage) Fail("Achievement iOS storage missing.");
   if (!database) Fail("Achievement Database missing.");
@@ -43,10 +43,10 @@ AndroidAchievementUnlockedCheck::AndroidAchievementUnlockedCheck(std::shared_ptr
                                                                  const std::optional<AchievementDatabase>& database,
                                                                  std::span<const AchievementID> achievements)
     : achievementStorage(std::move(storage)) {
-  timeout = achievementTimeout;
+  Timeout = achievementTimeout;
   if (!achievementStorage) Fail("Achievement storage missing.");
   if (!database) Fail("Achievement database missing.");
-  if (isCompleted()) return;
+  if (IsCompleted()) return;
   for (const AchievementID& achievement : achievements) {
     std::string id = database->GetAndroidAchivementID(achievement).value_or("");
     if (!id.empty()) keys.push_back(std::move(id));

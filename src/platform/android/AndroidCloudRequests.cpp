@@ -14,7 +14,7 @@ namespace {
 
 constexpr int2 coverSize{1024, 700};
 
-const AtShutdown resetStatics([] { AndroidConflictResolution::instance() = {}; });
+const AtShutdown resetStatics([] { AndroidConflictResolution::Instance() = {}; });
 
 FileNames NamesOf(ServiceStatus status, const std::vector<SavedGame>& games) {
   FileNames names;
@@ -30,7 +30,7 @@ void ShowSaveGameUI(SavedGamesService::Answer answer) {
 
 }  // namespace
 
-AndroidConflictResolution& AndroidConflictResolution::instance() {
+AndroidConflictResolution& AndroidConflictResolution::Instance() {
   static AndroidConflictResolution only;
   return only;
 }
@@ -65,7 +65,7 @@ AndroidStorageRequest::AndroidStorageRequest(std::string name, StorageAccessMode
     : BaseStorageRequest(std::move(name), access),
       settings(settings.android),
       action(action),
-      conflictCallback(AndroidConflictResolution::instance().conflictCallbackResolution) {}
+      conflictCallback(AndroidConflictResolution::Instance().ConflictCallbackResolution) {}
 
 void AndroidStorageRequest::OnStarted() {
   const auto onPicked = [this](ServiceStatus status) {
@@ -81,9 +81,9 @@ void AndroidStorageRequest::OpenSavedGame() {
   });
   if (settings.storageConflictResolution == StorageConflictResolution::UseManual) {
     const auto onConflict = [this](const auto&... conflict) { OnConflictCallback(conflict...); };
-    CloudSaves().OpenResolvingManually(filePath, Resume(onConflict), onOpened);
+    CloudSaves().OpenResolvingManually(FilePath, Resume(onConflict), onOpened);
   } else {
-    CloudSaves().Open(filePath, settings.storageConflictResolution, onOpened);
+    CloudSaves().Open(FilePath, settings.storageConflictResolution, onOpened);
   }
 }
 
@@ -96,7 +96,7 @@ void AndroidStorageRequest::OnConflictCallback(const SavedGamesService::Conflict
 
 bool AndroidStorageRequest::Check(ServiceStatus status) {
   if (status != ServiceStatus::Success) Fail(CloudFailure(action, status));
-  return !isCompleted();
+  return !IsCompleted();
 }
 
 void AndroidLoadStorageRequest::OnSaveGameOpened(const SavedGame& game) {

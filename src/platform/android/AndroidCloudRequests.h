@@ -15,9 +15,9 @@ class IAndroidConflictCallback {
 };
 
 struct AndroidConflictResolution {
-  static AndroidConflictResolution& instance();
+  static AndroidConflictResolution& Instance();
 
-  IAndroidConflictCallback* conflictCallbackResolution = nullptr;
+  IAndroidConflictCallback* ConflictCallbackResolution = nullptr;
 };
 
 /// The client's service; throws when it has none.
@@ -61,14 +61,15 @@ class AndroidLoadStorageRequest : public AndroidStorageRequest {
 
 class AndroidSaveStorageRequest : public AndroidStorageRequest {
  public:
-  AndroidSaveStorageRequest(std::string name, const PlatformSettings& settings, Bytes bytes)
-      : AndroidStorageRequest(std::move(name), StorageAccessMode::Write, settings, "save"), bytes(std::move(bytes)) {}
+  AndroidSaveStorageRequest(std::string name, const PlatformSettings& settings, Bytes data)
+      : AndroidStorageRequest(std::move(name), StorageAccessMode::Write, settings, "save") {
+    SetBytes(std::move(data));
+  }
 
  private:
   void OnStarted() override;
   void OnSaveGameOpened(const SavedGame& game) override;
 
-  Bytes bytes;
   Image savedImage;
 };
 

@@ -25,13 +25,15 @@ GetLeaderboardRequest::GetLeaderboardRequest(const StatID& key, const IUser* use
 void GetLeaderboardRequest::OnStarted() {
   const auto onAnswer = [this](bool loaded, const std::vector<GameServicesClient::Score>& scores) {
     if (!loaded) return Fail("Could not get leaderboard with ID: " + leaderboardId);
-    using Type = LeaderboardColumn::Type;
-    Leaderboard board{leaderboardId, {{"Score", Type::Int64}, {"Date", Type::DateTime}}};
+    using Type = LeaderboardColumn::ValueType;
+    const auto board = std::make_shared<Leaderboard>(leaderboardId);
+    board->Add({"Score", Type::Int64});
+    board->Add({"Date", Type::DateTime});
     for (const auto& score : scores) {
-      board.rows.push_back(
+      board->Add(
           {score.userId, static_cast<uint32_t>(score.rank), {std::to_string(score.value), DateText(score.date)}});
     }
-    Success(std::move(board));
+    Success(board);
   };
   GameServices::current().LoadScores(leaderboardId, Resume(onAnswer));
 }

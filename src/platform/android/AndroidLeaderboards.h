@@ -4,7 +4,7 @@
 
 namespace VantorStudios::VantorSDK::Android {
 
-class GetLeaderboardRequest : public AsyncRequestOf<Leaderboard> {
+class GetLeaderboardRequest : public AsyncRequestOf<LeaderboardPtr> {
  public:
   GetLeaderboardRequest(const StatID& key, const IUser* user, const PlatformSettings& settings);
 

@@ -21,8 +21,8 @@ PlatformFeature AndroidPlatformSDK::supportedFeatures() const {
          F::ChangeUsers | F::ShowAchievementsUI | F::OpenURL;
 }
 
-void AndroidPlatformSDK::Init(const PlatformSettings& platformSettings) {
-  BasePlatformSDK::Init(platformSettings);
+void AndroidPlatformSDK::Init(const PlatformSettings& settings) {
+  BasePlatformSDK::Init(settings);
   GameServices::current().Activate({.savedGames = true});
 }
 
@@ -34,58 +34,58 @@ void AndroidPlatformSDK::Update() {
 
 Request AndroidPlatformSDK::SignIn(SignInOptions options) {
   using Prompting = GameServicesClient::Prompting;
-  signingIn = true;
+  isUserSigningIn = true;
   const auto signIn = std::make_shared<AndroidUser::SignInRequest>(
       HasAll(options, SignInOptions::TrySilent) ? Prompting::AtMostOnce : Prompting::WheneverNeeded);
-  const auto chain = signIn->ContinueWithResult([this](auto& request) { FinishSignIn(request.result); });
-  if (settings->android.syncCloudAndLocalData) chain->Continue(std::make_shared<AndroidCacheFilesCloud>(*settings));
+  const auto chain = signIn->ContinueWithResult([this](auto& request) { FinishSignIn(request.Result); });
+  if (Settings->android.syncCloudAndLocalData) chain->Continue(std::make_shared<AndroidCacheFilesCloud>(*Settings));
   requestQueue.Schedule(chain);
   return chain;
 }
 
-void AndroidPlatformSDK::FinishSignIn(std::shared_ptr<AndroidUser> user) {
-  signingIn = false;
-  signedInUser = std::move(user);
+void AndroidPlatformSDK::FinishSignIn(std::shared_ptr<AndroidUser> signedIn) {
+  isUserSigningIn = false;
+  user = std::move(signedIn);
   GameServices::current().LoadAchievements([this](const std::vector<AndroidAchievement>& achievements) {
     achievementStorage = std::make_shared<AndroidAchievementStorage>(achievements);
   });
 }
 
 Request AndroidPlatformSDK::SignOut() {
-  Request chain = std::make_shared<AndroidUser::SignOutRequest>(signedInUser)->ContinueWith([this](AsyncRequest&) {
+  Request chain = std::make_shared<AndroidUser::SignOutRequest>(user)->ContinueWith([this](AsyncRequest&) {
     storageContainers.clear();
     achievementStorage = nullptr;
-    signedInUser = nullptr;
+    user = nullptr;
   });
-  if (settings->android.syncCloudAndLocalData) {
-    chain = std::make_shared<AndroidCacheFilesLocal>(*settings)->Continue(chain);
+  if (Settings->android.syncCloudAndLocalData) {
+    chain = std::make_shared<AndroidCacheFilesLocal>(*Settings)->Continue(chain);
   }
   requestQueue.Schedule(chain);
   return chain;
 }
 
 std::unique_ptr<BaseStorageContainer> AndroidPlatformSDK::CreateContainer(const ContainerID& id) {
-  return std::make_unique<AndroidStorageContainer>(requestQueue, id, *settings, signedInUser);
+  return std::make_unique<AndroidStorageContainer>(requestQueue, id, *Settings, user);
 }
 
 Request AndroidPlatformSDK::SetAchievementProgress(const AchievementID& achievement, float progress) {
-  return requestQueue.Add<AndroidSetAchievementProgress>(achievementStorage, settings->shared.achievements, achievement,
+  return requestQueue.Add<AndroidSetAchievementProgress>(achievementStorage, Settings->shared.achievements, achievement,
                                                          progress);
 }
 
 RequestOf<bool> AndroidPlatformSDK::AreAchievementsUnlocked(std::span<const AchievementID> achievements) {
-  return requestQueue.Add<AndroidAchievementUnlockedCheck>(achievementStorage, settings->shared.achievements,
+  return requestQueue.Add<AndroidAchievementUnlockedCheck>(achievementStorage, Settings->shared.achievements,
                                                            achievements);
 }
 
 Request AndroidPlatformSDK::ShowAchievementsUI() { return requestQueue.Add<AndroidShowAchievementUIRequest>(); }
 
 Request AndroidPlatformSDK::SetStat(const StatID& stat, float value, std::span<const int32_t>) {
-  return requestQueue.Add<SetStatRequest>(user(), stat, *settings, std::llrint(value));
+  return requestQueue.Add<SetStatRequest>(User(), stat, *Settings, std::llrint(value));
 }
 
-RequestOf<Leaderboard> AndroidPlatformSDK::GetLeaderboard(const StatID& stat) {
-  return requestQueue.Add<GetLeaderboardRequest>(stat, user(), *settings);
+RequestOf<LeaderboardPtr> AndroidPlatformSDK::GetLeaderboard(const StatID& stat) {
+  return requestQueue.Add<GetLeaderboardRequest>(stat, User(), *Settings);
 }
 
 }  // namespace VantorStudios::VantorSDK::Android

@@ -19,8 +19,8 @@ class AndroidPlatformSDK : public BasePlatformSDK {
   void Update() override;
   void OnDestroy() override { requestQueue.AbortAll(); }
 
-  IUser* user() const override { return signedInUser.get(); }
-  bool isUserSigningIn() const override { return signingIn; }
+  IUser* User() const override { return user.get(); }
+  bool IsUserSigningIn() const override { return isUserSigningIn; }
   Request SignIn(SignInOptions options) override;
   Request SignOut() override;
 
@@ -28,15 +28,15 @@ class AndroidPlatformSDK : public BasePlatformSDK {
   RequestOf<bool> AreAchievementsUnlocked(std::span<const AchievementID> achievements) override;
   Request ShowAchievementsUI() override;
   Request SetStat(const StatID& stat, float value, std::span<const int32_t> metadata) override;
-  RequestOf<Leaderboard> GetLeaderboard(const StatID& stat) override;
+  RequestOf<LeaderboardPtr> GetLeaderboard(const StatID& stat) override;
 
  private:
   PlatformFeature supportedFeatures() const override;
   std::unique_ptr<BaseStorageContainer> CreateContainer(const ContainerID& id) override;
-  void FinishSignIn(std::shared_ptr<AndroidUser> user);
+  void FinishSignIn(std::shared_ptr<AndroidUser> signedIn);
 
-  std::shared_ptr<AndroidUser> signedInUser;
-  bool signingIn = false;
+  std::shared_ptr<AndroidUser> user;
+  bool isUserSigningIn = false;
   AsyncRequestScheduler requestQueue;
   std::shared_ptr<AndroidAchievementStorage> achievementStorage;
 };

@@ -37,7 +37,7 @@ std::string AndroidStorageContainer::GetDirPath(Layout behaviour, const std::str
 }
 
 std::string AndroidStorageContainer::PathOf(const std::string& filename) const {
-  return GetFilePath(filename, storageContainerBehaviour, rootPath, id().id);
+  return GetFilePath(filename, storageContainerBehaviour, rootPath, ID().id);
 }
 
 RequestOf<Bytes> AndroidStorageContainer::LoadBytes(const std::string& filename) {
@@ -66,7 +66,7 @@ RequestOf<bool> AndroidStorageContainer::FileExists(const std::string& filename)
 
 RequestOf<FileNames> AndroidStorageContainer::ListFiles() {
   if (ShouldUseCloudSave()) return requestScheduler.Add<AndroidListFiles>();
-  return requestScheduler.Add<LocalFileListFiles>(GetDirPath(storageContainerBehaviour, rootPath, id().id));
+  return requestScheduler.Add<LocalFileListFiles>(GetDirPath(storageContainerBehaviour, rootPath, ID().id));
 }
 
 }  // namespace VantorStudios::VantorSDK::Android

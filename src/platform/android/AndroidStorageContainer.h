@@ -31,7 +31,7 @@ class AndroidStorageContainer : public BaseStorageContainer {
   StandaloneStorageContainerBehaviour storageContainerBehaviour;
 
  private:
-  bool ShouldUseCloudSave() const { return user && user->authenticated() && useCloudSaves; }
+  bool ShouldUseCloudSave() const { return user && user->Authenticated() && useCloudSaves; }
   std::string PathOf(const std::string& filename) const;
 
   std::shared_ptr<AndroidUser> user;

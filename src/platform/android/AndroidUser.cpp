@@ -6,7 +6,7 @@ namespace VantorStudios::VantorSDK::Android {
 
 void AndroidUser::LoadData() { player = GameServices::current().localPlayer(); }
 
-int64_t AndroidUser::userId() const {
+int64_t AndroidUser::UserID() const {
   uint32_t hash = 0;
   for (const unsigned char letter : player.id) hash = hash * 31 + letter;
   return static_cast<int32_t>(hash);

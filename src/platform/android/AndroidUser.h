@@ -36,10 +36,10 @@ class AndroidUser : public IUser {
   void ClearUserData() { player = {}; }
 
   /// A 32-bit hash of the service's identifier; 0 without one.
-  int64_t userId() const override;
-  const std::string& googleUserId() const { return player.id; }
-  const std::string& displayName() const override { return player.name; }
-  bool authenticated() const override { return player.authenticated; }
+  int64_t UserID() const override;
+  const std::string& GoogleUserID() const { return player.id; }
+  const std::string& DisplayName() const override { return player.name; }
+  bool Authenticated() const override { return player.authenticated; }
 
  private:
   GameServicesClient::Player player;

@@ -17,12 +17,12 @@ DebugMenu::Path::Path(const char* slashSeparated) : names(1) {
 }
 
 std::shared_ptr<MenuEntry> DebugMenu::Selection::entry() const {
-  return column->childEntries.empty() ? nullptr : column->childEntries[index];
+  return column->ChildEntries.empty() ? nullptr : column->ChildEntries[index];
 }
 
 void DebugMenu::Clear() {
   root = std::make_shared<MenuNavigationEntry>(name, nullptr);
-  active = false;
+  Active = false;
 }
 
 template <class Entry, class... Args>
@@ -46,8 +46,8 @@ void DebugMenu::Add(std::shared_ptr<MenuEntry> entry, const Path& path) {
   MenuNavigationEntry* column = root.get();
   for (size_t i = 0; i + 1 < path.names.size(); ++i) {
     const std::string& step = path.names[i];
-    auto& children = column->childEntries;
-    auto found = std::ranges::find(children, step, &MenuEntry::name);
+    auto& children = column->ChildEntries;
+    auto found = std::ranges::find(children, step, &MenuEntry::Name);
     if (found == children.end()) found = children.insert(found, std::make_shared<MenuNavigationEntry>(step, column));
     column = dynamic_cast<MenuNavigationEntry*>(found->get());
     if (!column) {
@@ -58,20 +58,20 @@ void DebugMenu::Add(std::shared_ptr<MenuEntry> entry, const Path& path) {
 }
 
 void DebugMenu::Draw(ImmediateGui& gui) {
-  if (!active) return;
+  if (!Active) return;
   // A button's callback may add to the menu, or clear it.
   const auto tree = root;
   for (MenuNavigationEntry* column = tree.get(); column; column = column->FindExpanded()) {
-    gui.Column(columnWidth, column->scroll);
-    gui.Label(column->name);
-    for (size_t i = 0; i < column->childEntries.size(); ++i) column->childEntries[i]->Draw(gui);
+    gui.Column(columnWidth, column->Scroll);
+    gui.Label(column->Name);
+    for (size_t i = 0; i < column->ChildEntries.size(); ++i) column->ChildEntries[i]->Draw(gui);
   }
 }
 
 DebugMenu::Selection DebugMenu::GetCurrentSelection() const {
   for (MenuNavigationEntry* column = root.get(); column; column = column->FindExpanded()) {
-    const auto& children = column->childEntries;
-    const auto selected = std::ranges::find_if(children, &MenuEntry::isSelected);
+    const auto& children = column->ChildEntries;
+    const auto selected = std::ranges::find_if(children, &MenuEntry::IsSelected);
     if (selected != children.end()) return {static_cast<int>(selected - children.begin()), column};
   }
   return {0, root.get()};
@@ -79,12 +79,12 @@ DebugMenu::Selection DebugMenu::GetCurrentSelection() const {
 
 void DebugMenu::Move(int direction) {
   const Selection from = GetCurrentSelection();
-  const auto& children = from.column->childEntries;
+  const auto& children = from.column->ChildEntries;
   const int count = static_cast<int>(children.size());
   // The last candidate is the entry itself.
   for (int step = 1; step <= count; ++step) {
     MenuEntry& candidate = *children[Mod(from.index + direction * step, count)];
-    if (!candidate.isSelectable()) continue;
+    if (!candidate.IsSelectable()) continue;
     from.entry()->Deselect();
     return candidate.Select();
   }

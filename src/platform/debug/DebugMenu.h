@@ -33,7 +33,7 @@ class DebugMenu {
   /// Makes the sub-menus that are missing. A path through any other entry is an error, and adds nothing.
   void Add(std::shared_ptr<MenuEntry> entry, const Path& path);
 
-  void Toggle() { active = !active; }
+  void Toggle() { Active = !Active; }
   void Draw(ImmediateGui& gui);
 
   void Up() { Move(-1); }
@@ -44,7 +44,7 @@ class DebugMenu {
   /// The root's first entry while nothing is selected.
   Selection GetCurrentSelection() const;
 
-  bool active = false;
+  bool Active = false;
 
  private:
   template <class Entry, class... Args>

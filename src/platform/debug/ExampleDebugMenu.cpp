@@ -14,7 +14,7 @@ void ExampleDebugMenu::OnFirstFrame() {
   menu.AddLabel("other/path2/label2");
   menu.AddButton([] { Log::Info("button #1"); }, {"some", "path", "button"});
   const auto field = menu.AddTextField("default value", {"other", "text input", "field"});
-  menu.AddButton([field] { Log::Info("text: {}", field->value); }, {"other", "text input", "button"});
+  menu.AddButton([field] { Log::Info("text: {}", field->Value); }, {"other", "text input", "button"});
 }
 
 void ExampleDebugMenu::OnFrame() {

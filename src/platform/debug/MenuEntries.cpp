@@ -5,10 +5,10 @@
 
 namespace VantorStudios::VantorSDK::Utils {
 
-void LabelEntry::Draw(ImmediateGui& gui) { gui.Label(label()); }
+void LabelEntry::Draw(ImmediateGui& gui) { gui.Label(Label()); }
 
 void ButtonEntry::Draw(ImmediateGui& gui) {
-  if (gui.Button(label())) Submit();
+  if (gui.Button(Label())) Submit();
 }
 
 void ButtonEntry::Submit() {
@@ -16,48 +16,48 @@ void ButtonEntry::Submit() {
   if (callback) callback();
 }
 
-void TextFieldEntry::Draw(ImmediateGui& gui) { gui.TextField(name, value); }
+void TextFieldEntry::Draw(ImmediateGui& gui) { gui.TextField(Name, Value); }
 
 void MenuNavigationEntry::Draw(ImmediateGui& gui) {
-  if (gui.Button(label())) Submit();
+  if (gui.Button(Label())) Submit();
 }
 
 void MenuNavigationEntry::Submit() {
-  isExpanded = !isExpanded;
-  if (!isExpanded) return;
-  if (parent) parent->CloseAllChildsExcept(this);
+  IsExpanded = !IsExpanded;
+  if (!IsExpanded) return;
+  if (Parent) Parent->CloseAllChildsExcept(this);
   MenuEntry* first = FindFirstSelectable();
-  if (!isSelected || !first) return;
+  if (!IsSelected || !first) return;
   Deselect();
   first->Select();
 }
 
 void MenuNavigationEntry::Select() {
-  isSelected = isExpanded = true;
-  if (parent) parent->CloseAllChildsExcept(this);
+  IsSelected = IsExpanded = true;
+  if (Parent) Parent->CloseAllChildsExcept(this);
   CloseAllChildsExcept(nullptr);
 }
 
 void MenuNavigationEntry::Deselect() {
-  isSelected = false;
-  for (const auto& child : childEntries) child->Deselect();
+  IsSelected = false;
+  for (const auto& child : ChildEntries) child->Deselect();
 }
 
 MenuEntry* MenuNavigationEntry::FindFirstSelectable() const {
-  const auto found = std::ranges::find_if(childEntries, &MenuEntry::isSelectable);
-  return found == childEntries.end() ? nullptr : found->get();
+  const auto found = std::ranges::find_if(ChildEntries, &MenuEntry::IsSelectable);
+  return found == ChildEntries.end() ? nullptr : found->get();
 }
 
 MenuNavigationEntry* MenuNavigationEntry::FindExpanded() const {
-  for (const auto& child : childEntries) {
+  for (const auto& child : ChildEntries) {
     auto* subMenu = dynamic_cast<MenuNavigationEntry*>(child.get());
-    if (subMenu && subMenu->isExpanded) return subMenu;
+    if (subMenu && subMenu->IsExpanded) return subMenu;
   }
   return nullptr;
 }
 
 void MenuNavigationEntry::CloseAllChildsExcept(const MenuEntry* spared) {
-  for (const auto& child : childEntries) {
+  for (const auto& child : ChildEntries) {
     if (child.get() == spared) continue;
     auto* subMenu = dynamic_cast<MenuNavigationEntry*>(child.get());
     subMenu ? subMenu->Close() : child->Deselect();
@@ -65,7 +65,7 @@ void MenuNavigationEntry::CloseAllChildsExcept(const MenuEntry* spared) {
 }
 
 void MenuNavigationEntry::Close() {
-  isExpanded = isSelected = false;
+  IsExpanded = IsSelected = false;
   CloseAllChildsExcept(nullptr);
 }
 

@@ -18,26 +18,26 @@ class DebugMenu;
 /// One row of the debug menu.
 class MenuEntry {
  public:
-  explicit MenuEntry(std::string name) : name(std::move(name)) {}
+  explicit MenuEntry(std::string name) : Name(std::move(name)) {}
   virtual ~MenuEntry() = default;
 
-  virtual bool isSelectable() const = 0;
+  virtual bool IsSelectable() const = 0;
   virtual void Draw(ImmediateGui& gui) = 0;
   virtual void Submit() {}
-  virtual void Select() { isSelected = isSelectable(); }
-  virtual void Deselect() { isSelected = false; }
+  virtual void Select() { IsSelected = IsSelectable(); }
+  virtual void Deselect() { IsSelected = false; }
 
-  std::string label() const { return isSelected ? name + " <-" : name; }
+  std::string Label() const { return IsSelected ? Name + " <-" : Name; }
 
-  std::string name;
-  bool isSelected = false;
+  std::string Name;
+  bool IsSelected = false;
 };
 
 class LabelEntry : public MenuEntry {
  public:
   using MenuEntry::MenuEntry;
 
-  bool isSelectable() const override { return false; }
+  bool IsSelectable() const override { return false; }
   void Draw(ImmediateGui& gui) override;
 };
 
@@ -47,7 +47,7 @@ class ButtonEntry : public MenuEntry {
   ButtonEntry(std::string name, DebugMenu& debugMenu, std::function<void()> callback)
       : MenuEntry(std::move(name)), callback(std::move(callback)), debugMenu(debugMenu) {}
 
-  bool isSelectable() const override { return true; }
+  bool IsSelectable() const override { return true; }
   void Draw(ImmediateGui& gui) override;
   void Submit() override;
 
@@ -58,36 +58,36 @@ class ButtonEntry : public MenuEntry {
 
 class TextFieldEntry : public MenuEntry {
  public:
-  TextFieldEntry(std::string name, std::string value) : MenuEntry(std::move(name)), value(std::move(value)) {}
+  TextFieldEntry(std::string name, std::string value) : MenuEntry(std::move(name)), Value(std::move(value)) {}
 
-  bool isSelectable() const override { return false; }
+  bool IsSelectable() const override { return false; }
   void Draw(ImmediateGui& gui) override;
 
-  std::string value;
+  std::string Value;
 };
 
 /// A sub-menu. While it is expanded, its children are the next column.
 class MenuNavigationEntry : public MenuEntry {
  public:
-  MenuNavigationEntry(std::string name, MenuNavigationEntry* parent) : MenuEntry(std::move(name)), parent(parent) {}
+  MenuNavigationEntry(std::string name, MenuNavigationEntry* parent) : MenuEntry(std::move(name)), Parent(parent) {}
 
-  bool isSelectable() const override { return true; }
+  bool IsSelectable() const override { return true; }
   void Draw(ImmediateGui& gui) override;
   void Submit() override;
   void Select() override;
   void Deselect() override;
 
-  void Add(std::shared_ptr<MenuEntry> entry) { childEntries.push_back(std::move(entry)); }
+  void Add(std::shared_ptr<MenuEntry> entry) { ChildEntries.push_back(std::move(entry)); }
   MenuEntry* FindFirstSelectable() const;
   /// The child that is an expanded sub-menu, or null. There is never more than one.
   MenuNavigationEntry* FindExpanded() const;
   void CloseAllChildsExcept(const MenuEntry* spared);
   void Close();
 
-  MenuNavigationEntry* parent;
-  std::vector<std::shared_ptr<MenuEntry>> childEntries;
-  bool isExpanded = false;
-  float scroll = 0;
+  MenuNavigationEntry* Parent;
+  std::vector<std::shared_ptr<MenuEntry>> ChildEntries;
+  bool IsExpanded = false;
+  float Scroll = 0;
 };
 
 }  // namespace VantorStudios::VantorSDK::Utils

@@ -9,7 +9,7 @@ namespace VantorStudios::VantorSDK {
 /// Translates the platform layer's own texts.
 class ILocalisationService : public Utils::Instantiable {
  public:
-  virtual Language defaultLanguage() const = 0;
+  virtual Language DefaultLanguage() const = 0;
   virtual bool IsLanguageSupported(Language language) const = 0;
   virtual std::string Translate(const TextID& text) const = 0;
   virtual std::string Translate(const TextID& text, Language language) const = 0;
@@ -23,7 +23,7 @@ class LocalizationService : public VantorStudios::VantorSDK::ILocalisationServic
   using TextID = VantorStudios::VantorSDK::TextID;
 
  public:
-  Language defaultLanguage() const override { return {}; }
+  Language DefaultLanguage() const override { return {}; }
   bool IsLanguageSupported(Language) const override { return true; }
   std::string Translate(const TextID&) const override { return {}; }
   std::string Translate(const TextID&, Language) const override { return {}; }

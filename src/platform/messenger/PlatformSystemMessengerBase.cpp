@@ -39,7 +39,7 @@ void PlatformSystemMessengerBase::OnLateFrame() {
     OnDiscardOverlay();
     activeMessage.reset();
   }
-  if (!activeMessage && !messages.empty() && isReadyToShowMessage()) ShowNext();
+  if (!activeMessage && !messages.empty() && IsReadyToShowMessage()) ShowNext();
 }
 
 void PlatformSystemMessengerBase::ShowNext() {

@@ -47,8 +47,8 @@ class PlatformSystemMessengerBase : public Engine::Component, public ISystemMess
   virtual void OnShowConfirm(const std::string& message, const std::string& okButtonText, Callback ok) = 0;
   virtual void OnShowPrompt(const std::string& message, const std::string& yesButtonText,
                             const std::string& noButtonText, Callback yes, Callback no) = 0;
-  virtual bool isShowingMessage() const = 0;
-  virtual bool isReadyToShowMessage() const = 0;
+  virtual bool IsShowingMessage() const = 0;
+  virtual bool IsReadyToShowMessage() const = 0;
   virtual void OnDiscardMessage(const std::string& message) = 0;
 
  private:

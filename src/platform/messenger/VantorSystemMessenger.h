@@ -8,7 +8,7 @@ class VantorSystemMessenger : public VantorStudios::VantorSDK::Utils::PlatformSy
   void OnDiscardOverlay() override {}
   void OnShowConfirm(const std::string&, const std::string&, Callback) override {}
   void OnShowPrompt(const std::string&, const std::string&, const std::string&, Callback, Callback) override {}
-  bool isShowingMessage() const override { return false; }
-  bool isReadyToShowMessage() const override { return false; }
+  bool IsShowingMessage() const override { return false; }
+  bool IsReadyToShowMessage() const override { return false; }
   void OnDiscardMessage(const std::string&) override {}
 };

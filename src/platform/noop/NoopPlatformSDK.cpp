@@ -30,7 +30,7 @@ Request NoopPlatformSDK::SignIn(SignInOptions) { return Unsupported(PlatformFeat
 Request NoopPlatformSDK::SignOut() { return Unsupported(PlatformFeature::ChangeUsers); }
 
 std::unique_ptr<BaseStorageContainer> NoopPlatformSDK::CreateContainer(const ContainerID& id) {
-  return std::make_unique<NoopStorageContainer>(id, *settings);
+  return std::make_unique<NoopStorageContainer>(id, *Settings);
 }
 
 }  // namespace VantorStudios::VantorSDK::Noop

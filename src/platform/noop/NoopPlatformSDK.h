@@ -23,8 +23,8 @@ class NoopPlatformSDK : public BasePlatformSDK {
 
   SystemIdentifier systemId() const override { return SystemIdentifier::Unknown; }
   PlatformIdentifier platformId() const override { return PlatformIdentifier::None; }
-  IUser* user() const override { return nullptr; }
-  bool isUserSigningIn() const override { return false; }
+  IUser* User() const override { return nullptr; }
+  bool IsUserSigningIn() const override { return false; }
   Request SignIn(SignInOptions) override;
   Request SignOut() override;
 

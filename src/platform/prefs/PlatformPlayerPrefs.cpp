@@ -25,7 +25,7 @@ class PlatformPlayerPrefs::PlayerPrefsLoadRequest : public AsyncRequestOf<Player
   void OnStarted() override {
     const RequestOf<Bytes> load = prefs.Storage().LoadBytes(prefs.filename);
     load->WhenComplete(Resume([this, load] {
-      load->succeeded() ? Success(PlayerPrefsSaveData::Deserialize(load->result)) : Fail(load->error());
+      load->succeeded() ? Success(PlayerPrefsSaveData::Deserialize(load->Result)) : Fail(load->Error());
     }));
   }
 
@@ -41,7 +41,7 @@ class PlatformPlayerPrefs::PlayerPrefsSaveRequest : public AsyncRequest {
     IStorageContainer& storage = prefs.Storage();
     if (!prefs.loaded) return Fail("Data was never loaded!");
     const Request save = storage.SaveBytes(prefs.filename, prefs.data.Serialize());
-    save->WhenComplete(Resume([this, save] { save->succeeded() ? Success() : Fail(save->error()); }));
+    save->WhenComplete(Resume([this, save] { save->succeeded() ? Success() : Fail(save->Error()); }));
   }
 
   const PlatformPlayerPrefs& prefs;
@@ -52,8 +52,8 @@ void PlatformPlayerPrefs::RegisterSelf() {
 }
 
 IStorageContainer& PlatformPlayerPrefs::Storage() const {
-  if (!Platform::sdk) throw std::runtime_error("Platform is not initialized!");
-  return Platform::sdk->Storage(container);
+  if (!Platform::SDK) throw std::runtime_error("Platform is not initialized!");
+  return Platform::SDK->Storage(container);
 }
 
 Request PlatformPlayerPrefs::Load(const ContainerID& fromContainer, const std::string& fromFile) {
@@ -62,7 +62,7 @@ Request PlatformPlayerPrefs::Load(const ContainerID& fromContainer, const std::s
   filename = fromFile;
   const Request chain = std::make_shared<PlayerPrefsLoadRequest>(*this)->ContinueWithResult([this](auto& load) {
     if (!load.succeeded()) Log::Warning("Loading player prefs failed, using default data");
-    data = std::move(load.result);
+    data = std::move(load.Result);
     loaded = true;
   });
   scheduler.Schedule(chain);

@@ -16,30 +16,30 @@ std::string AsyncRequest::errorMessage() const {
 }
 
 void AsyncRequest::Start() {
-  if (!isWaiting()) return;
+  if (!IsWaiting()) return;
   const Request keepAlive = shared_from_this();
-  currentState = AsyncRequestState::Running;
+  state = AsyncRequestState::Running;
   timeStarted = Time::unscaledTime();
   Attempt([this] { OnStarted(); });
 }
 
 bool AsyncRequest::MoveNext() {
-  if (currentState != AsyncRequestState::Running) return isWaiting();
+  if (state != AsyncRequestState::Running) return IsWaiting();
   const Request keepAlive = shared_from_this();
-  if (timeout > 0 && Time::unscaledTime() - timeStarted > timeout) {
+  if (Timeout > 0 && Time::unscaledTime() - timeStarted > Timeout) {
     Fail(std::make_exception_ptr(AsyncRequestTimedOutException()));
   } else {
     Attempt([this] { OnUpdate(); });
   }
-  return !isCompleted();
+  return !IsCompleted();
 }
 
 void AsyncRequest::Abort() {
-  if (currentState == AsyncRequestState::Running) Fail(std::make_exception_ptr(AsyncRequestAbortException()));
+  if (state == AsyncRequestState::Running) Fail(std::make_exception_ptr(AsyncRequestAbortException()));
 }
 
 void AsyncRequest::WhenComplete(std::function<void()> callback) {
-  isCompleted() ? callback() : onComplete.Add(std::move(callback));
+  IsCompleted() ? callback() : OnComplete.Add(std::move(callback));
 }
 
 void AsyncRequest::Success() { Complete(AsyncRequestState::Success, nullptr); }
@@ -49,15 +49,15 @@ void AsyncRequest::Fail(std::exception_ptr error) { Complete(AsyncRequestState::
 void AsyncRequest::Fail(const std::string& message) { Fail(std::make_exception_ptr(std::runtime_error(message))); }
 
 void AsyncRequest::Complete(AsyncRequestState outcome, std::exception_ptr error) {
-  if (isCompleted()) return;
+  if (IsCompleted()) return;
   // Null for a request that fails in its constructor.
   const Request keepAlive = weak_from_this().lock();
-  currentState = outcome;
+  state = outcome;
   failure = std::move(error);
   Runtime::Guard([this] { OnCompleted(); });
-  Runtime::Guard([this] { onComplete(); });
+  Runtime::Guard([this] { OnComplete(); });
   // Listeners often hold the request itself.
-  onComplete.Clear();
+  OnComplete.Clear();
 }
 
 std::shared_ptr<AsyncRequestChain> AsyncRequest::Continue(Request next) {

@@ -27,14 +27,14 @@ class IAsyncRequest {
  public:
   virtual ~IAsyncRequest() = default;
 
-  virtual AsyncRequestState state() const = 0;
+  virtual AsyncRequestState State() const = 0;
   /// Null unless it failed.
-  virtual std::exception_ptr error() const = 0;
+  virtual std::exception_ptr Error() const = 0;
   /// Advances a running request; true until it has completed. It does not start a waiting one.
   virtual bool MoveNext() = 0;
 
   /// Raised once, inside whatever call completes the request. Who comes later is not called.
-  Event<> onComplete;
+  Event<> OnComplete;
 };
 
 namespace Internal {
@@ -47,13 +47,13 @@ using AsyncRequestCallback = std::function<void(AsyncRequest& antecedent)>;
 /// caller: what its hooks throw becomes its error. Make one with `std::make_shared`.
 class AsyncRequest : public IAsyncRequest, public std::enable_shared_from_this<AsyncRequest> {
  public:
-  AsyncRequestState state() const final { return currentState; }
-  std::exception_ptr error() const final { return failure; }
+  AsyncRequestState State() const final { return state; }
+  std::exception_ptr Error() const final { return failure; }
   /// Empty unless it failed.
   std::string errorMessage() const;
-  bool isWaiting() const { return currentState == AsyncRequestState::Idle; }
-  bool succeeded() const { return currentState == AsyncRequestState::Success; }
-  bool isCompleted() const { return succeeded() || currentState == AsyncRequestState::Fail; }
+  bool IsWaiting() const { return state == AsyncRequestState::Idle; }
+  bool succeeded() const { return state == AsyncRequestState::Success; }
+  bool IsCompleted() const { return succeeded() || state == AsyncRequestState::Fail; }
 
   void Start();
   bool MoveNext() final;
@@ -61,7 +61,7 @@ class AsyncRequest : public IAsyncRequest, public std::enable_shared_from_this<A
   void Abort();
   /// Throws: a request is used once.
   void Reset() { throw std::logic_error("Resetting a request is not supported"); }
-  /// Like `onComplete`, but a request that has completed already calls back at once.
+  /// Like `OnComplete`, but a request that has completed already calls back at once.
   void WhenComplete(std::function<void()> callback);
 
   // These do nothing to a completed request.
@@ -73,9 +73,9 @@ class AsyncRequest : public IAsyncRequest, public std::enable_shared_from_this<A
   virtual std::shared_ptr<AsyncRequestChain> Continue(Request next);
   /// A chain of this request and a callback, which runs whatever the outcome.
   virtual std::shared_ptr<AsyncRequestChain> ContinueWith(AsyncRequestCallback callback);
-  virtual bool executeIfPreviousFailed() const { return false; }
+  virtual bool ExecuteIfPreviousFailed() const { return false; }
 
-  float timeout = 0;  ///< Unscaled seconds from the start; 0 for none.
+  float Timeout = 0;  ///< Unscaled seconds from the start; 0 for none.
 
  protected:
   virtual void OnStarted() {}
@@ -87,7 +87,7 @@ class AsyncRequest : public IAsyncRequest, public std::enable_shared_from_this<A
   template <class Step>
   auto Resume(Step step) {
     return [self = shared_from_this(), step](auto&&... answer) {
-      if (!self->isCompleted()) self->Attempt([&] { step(answer...); });
+      if (!self->IsCompleted()) self->Attempt([&] { step(answer...); });
     };
   }
 
@@ -103,7 +103,7 @@ class AsyncRequest : public IAsyncRequest, public std::enable_shared_from_this<A
 
   void Complete(AsyncRequestState outcome, std::exception_ptr error);
 
-  AsyncRequestState currentState = AsyncRequestState::Idle;
+  AsyncRequestState state = AsyncRequestState::Idle;
   std::exception_ptr failure;
   double timeStarted = 0;
 };
@@ -120,12 +120,12 @@ class AsyncRequestOf : public AsyncRequest {
   }
 
   void Success(R value) {
-    if (isCompleted()) return;
-    result = std::move(value);
+    if (IsCompleted()) return;
+    Result = std::move(value);
     Success();
   }
 
-  R result{};
+  R Result{};
 };
 
 }  // namespace Internal

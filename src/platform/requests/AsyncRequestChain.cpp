@@ -4,7 +4,7 @@ namespace VantorStudios::VantorSDK::Internal {
 
 void CallbackAsyncRequest::OnStarted() {
   if (callback) callback(*parent);
-  parent->succeeded() ? Success() : Fail(parent->error());
+  parent->succeeded() ? Success() : Fail(parent->Error());
 }
 
 std::shared_ptr<AsyncRequestChain> AsyncRequestChain::Continue(Request next) {
@@ -18,11 +18,11 @@ std::shared_ptr<AsyncRequestChain> AsyncRequestChain::ContinueWith(AsyncRequestC
 }
 
 void AsyncRequestChain::OnUpdate() {
-  while (firstError && !childRequests.empty() && !childRequests.front()->executeIfPreviousFailed()) {
+  while (error && !childRequests.empty() && !childRequests.front()->ExecuteIfPreviousFailed()) {
     childRequests.pop_front();
   }
   if (!childRequests.empty()) StepHead();
-  if (childRequests.empty()) firstError ? Fail(firstError) : Success();
+  if (childRequests.empty()) error ? Fail(error) : Success();
 }
 
 void AsyncRequestChain::StepHead() {
@@ -30,7 +30,7 @@ void AsyncRequestChain::StepHead() {
   head->Start();
   if (head->MoveNext()) return;
   childRequests.pop_front();
-  if (!firstError) firstError = head->error();
+  if (!error) error = head->Error();
 }
 
 }  // namespace VantorStudios::VantorSDK::Internal

@@ -12,7 +12,7 @@ class CallbackAsyncRequest : public AsyncRequest {
   CallbackAsyncRequest(AsyncRequestCallback callback, Request parent)
       : callback(std::move(callback)), parent(std::move(parent)) {}
 
-  bool executeIfPreviousFailed() const override { return true; }
+  bool ExecuteIfPreviousFailed() const override { return true; }
 
  private:
   void OnStarted() override;
@@ -34,7 +34,7 @@ class AsyncRequestChain : public AsyncRequest {
   void StepHead();
 
   std::deque<Request> childRequests;
-  std::exception_ptr firstError;
+  std::exception_ptr error;
 };
 
 }  // namespace VantorStudios::VantorSDK::Internal

@@ -5,24 +5,24 @@ namespace VantorStudios::VantorSDK::Internal {
 void AsyncRequestScheduler::Schedule(Request request) {
   if (!request) return;
   requestQueue.push_back(request);
-  onRequestScheduled(*request);
+  OnRequestScheduled(*request);
 }
 
 void AsyncRequestScheduler::Update() {
   if (requestQueue.empty()) return;
   while (!requestQueue.empty()) {
     const Request head = requestQueue.front();
-    if (head->isWaiting()) {
+    if (head->IsWaiting()) {
       head->Start();
-      onRequestStarted(*head);
+      OnRequestStarted(*head);
     }
     if (head->MoveNext()) return;
     // Its completion may have aborted the whole queue.
     if (requestQueue.empty() || requestQueue.front() != head) continue;
     requestQueue.pop_front();
-    onRequestCompleted(*head);
+    OnRequestCompleted(*head);
   }
-  onQueueCompleted();
+  OnQueueCompleted();
 }
 
 void AsyncRequestScheduler::AbortAll() {
@@ -30,9 +30,9 @@ void AsyncRequestScheduler::AbortAll() {
     const Request head = requestQueue.front();
     requestQueue.pop_front();
     head->Fail(std::make_exception_ptr(AsyncRequestAbortException()));
-    onRequestCompleted(*head);
+    OnRequestCompleted(*head);
   }
-  onQueueCompleted();
+  OnQueueCompleted();
 }
 
 }  // namespace VantorStudios::VantorSDK::Internal

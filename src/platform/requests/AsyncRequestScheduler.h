@@ -26,10 +26,10 @@ class AsyncRequestScheduler {
   /// Fails all that have not completed; a waiting one is never started.
   void AbortAll();
 
-  RequestEventHandler onRequestScheduled;
-  RequestEventHandler onRequestStarted;
-  RequestEventHandler onRequestCompleted;
-  Event<> onQueueCompleted;
+  RequestEventHandler OnRequestScheduled;
+  RequestEventHandler OnRequestStarted;
+  RequestEventHandler OnRequestCompleted;
+  Event<> OnQueueCompleted;
 
  private:
   std::deque<Request> requestQueue;

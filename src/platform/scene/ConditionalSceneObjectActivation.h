@@ -10,6 +10,8 @@ namespace VantorStudios::VantorSDK::Utils {
 /// Switches objects on and off by a condition.
 class ConditionalSceneObjectActivation : public Component {
  public:
+  using SatisfiedEvent = Event<bool>;
+
   void Trigger();
   void AddListener(std::function<void(bool)> listener) { satisfiedEvent.Add(std::move(listener)); }
 
@@ -25,7 +27,7 @@ class ConditionalSceneObjectActivation : public Component {
   std::vector<SceneObject*> sceneObjectsToDeactiveIfSatisfied;
   std::vector<SceneObject*> sceneObjectsToActiveIfNotSatisfied;
   std::vector<SceneObject*> sceneObjectsToDeactiveIfNotSatisfied;
-  Event<bool> satisfiedEvent;
+  SatisfiedEvent satisfiedEvent;
 
  private:
   void TriggerIf(bool due) {

@@ -15,7 +15,7 @@ bool ChildIsSatisfied(const Condition& child) {
 /// `has` tells whether the back end has all of some flags.
 template <Flags T, class Has>
 bool Matches(T wanted, MatchMode mode, Has has) {
-  if (!Platform::sdk) return false;
+  if (!Platform::SDK) return false;
   if (mode == MatchMode::Exact) return has(wanted);
   if (mode != MatchMode::Any) {
     Log::Error("Unhandled MatchMode {}", static_cast<int>(mode));
@@ -36,13 +36,13 @@ bool AndConditions::IsSatisfied() const { return std::ranges::all_of(conditions,
 bool OrConditions::IsSatisfied() const { return std::ranges::any_of(conditions, ChildIsSatisfied); }
 
 bool SystemMatch::IsSatisfied() const {
-  return Matches(systemId, match, [](SystemIdentifier flags) { return HasAll(Platform::sdk->systemId(), flags); });
+  return Matches(systemId, match, [](SystemIdentifier flags) { return HasAll(Platform::SDK->systemId(), flags); });
 }
 
-bool PlatformMatch::IsSatisfied() const { return Platform::sdk && Platform::sdk->platformId() == platformId; }
+bool PlatformMatch::IsSatisfied() const { return Platform::SDK && Platform::SDK->platformId() == platformId; }
 
 bool FeatureMatch::IsSatisfied() const {
-  return Matches(features, match, [](PlatformFeature flags) { return Platform::sdk->AreFeaturesSupported(flags); });
+  return Matches(features, match, [](PlatformFeature flags) { return Platform::SDK->AreFeaturesSupported(flags); });
 }
 
 }  // namespace VantorStudios::VantorSDK::Utils

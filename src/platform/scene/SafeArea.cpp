@@ -31,7 +31,7 @@ void SafeArea::OnFrame() {
 }
 
 Rect SafeArea::ReportedArea() const {
-  return Platform::sdk ? Platform::sdk->safeArea() : Rect{{0, 0}, runtime().host.display.size};
+  return Platform::SDK ? Platform::SDK->SafeArea() : Rect{{0, 0}, runtime().host.display.size};
 }
 
 Rect SafeArea::DebugArea() const {

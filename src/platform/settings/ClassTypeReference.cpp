@@ -16,11 +16,11 @@ const Engine::AtShutdown resetStatics([] { classes.clear(); });
 
 void ClassTypeReference::Register(std::string name, Factory factory) { classes[std::move(name)] = std::move(factory); }
 
-ClassTypeReference::ClassTypeReference(std::string className) : name(std::move(className)) {
-  if (const auto found = classes.find(name); found != classes.end()) {
-    factory = found->second;
-  } else if (!name.empty()) {
-    Engine::Log::Warning("The class '{}' is named in the settings but does not exist", name);
+ClassTypeReference::ClassTypeReference(std::string className) : _classRef(std::move(className)) {
+  if (const auto found = classes.find(_classRef); found != classes.end()) {
+    _type = found->second;
+  } else if (!_classRef.empty()) {
+    Engine::Log::Warning("The class '{}' is named in the settings but does not exist", _classRef);
   }
 }
 

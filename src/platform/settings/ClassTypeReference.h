@@ -27,19 +27,19 @@ class ClassTypeReference {
   /// An unknown name is warned of, and stands for no class.
   explicit ClassTypeReference(std::string name);
 
-  const std::string& classRef() const { return name; }
+  const std::string& classRef() const { return _classRef; }
 
   /// Null if there is no class, or it is not a `T`.
   template <class T>
   std::shared_ptr<T> CreateInstance() const {
-    return factory ? std::dynamic_pointer_cast<T>(factory()) : nullptr;
+    return _type ? std::dynamic_pointer_cast<T>(_type()) : nullptr;
   }
 
  private:
   static void Register(std::string name, Factory factory);
 
-  std::string name;
-  Factory factory;
+  std::string _classRef;
+  Factory _type;
 };
 
 }  // namespace VantorStudios::VantorSDK::Utils

@@ -9,27 +9,32 @@
 
 namespace VantorStudios::VantorSDK::Settings {
 
-/// Translates the game's own keys into those of each store or console service.
+/// Translates the game's own keys into those of each store or console service. Each database holds its authored
+/// records, from which `OnAfterDeserialize` builds the map.
 template <class Id, class Info>
 class IdentifierDatabase {
  public:
   /// None for an unknown key.
   using ServiceId = std::optional<std::string>;
 
-  /// Records with a blank key are left out; of two with one key the later wins.
-  explicit IdentifierDatabase(const std::vector<Info>& records = {}) {
-    for (const Info& record : records) {
-      if (!IsBlank(record.key)) database[record.key] = record;
-    }
-  }
+  /// The map is never written out, so there is nothing to prepare.
+  void OnBeforeSerialize() {}
 
-  std::vector<Id> keys() const {
+  std::vector<Id> Keys() const {
     std::vector<Id> all;
     for (const auto& entry : database) all.push_back(entry.first);
     return all;
   }
 
  protected:
+  /// Records with a blank key are left out; of two with one key the later wins.
+  void Rebuild(const std::vector<Info>& records) {
+    database.clear();
+    for (const Info& record : records) {
+      if (!IsBlank(record.key)) database[record.key] = record;
+    }
+  }
+
   template <class Field>
   std::optional<Field> Find(const Id& key, Field Info::*field) const {
     const auto found = database.find(key);
@@ -61,7 +66,11 @@ class AchievementDatabase : public IdentifierDatabase<AchievementID, Achievement
   using Info = AchievementInfo;
 
  public:
-  using IdentifierDatabase::IdentifierDatabase;
+  explicit AchievementDatabase(std::vector<Info> records = {}) : achievements(std::move(records)) {
+    OnAfterDeserialize();
+  }
+
+  void OnAfterDeserialize() { Rebuild(achievements); }
 
   ServiceId GetSteamAchivementID(const AchievementID& key) const { return Find(key, &Info::steamAPI); }
   SteamAchievementInfo GetSteamAchivementInfo(const AchievementID& key) const {
@@ -72,6 +81,8 @@ class AchievementDatabase : public IdentifierDatabase<AchievementID, Achievement
   ServiceId GetGDKAchievementID(const AchievementID& key) const { return Find(key, &Info::gamecoreAPI); }
   ServiceId GetiOSAchievementID(const AchievementID& key) const { return Find(key, &Info::iosAPI); }
   ServiceId GetAndroidAchivementID(const AchievementID& key) const { return Find(key, &Info::androidAPI); }
+
+  std::vector<Info> achievements;
 };
 
 struct LeaderboardInfo {
@@ -84,12 +95,18 @@ class LeaderboardsDatabase : public IdentifierDatabase<StatID, LeaderboardInfo> 
   using Info = LeaderboardInfo;
 
  public:
-  using IdentifierDatabase::IdentifierDatabase;
+  explicit LeaderboardsDatabase(std::vector<Info> records = {}) : leaderboards(std::move(records)) {
+    OnAfterDeserialize();
+  }
+
+  void OnAfterDeserialize() { Rebuild(leaderboards); }
 
   uint32_t GetPS4ID(const StatID& key) const { return Find(key, &Info::ps4API).value_or(0); }
   ServiceId GetGDKID(const StatID& key) const { return Find(key, &Info::gdkAPI); }
   ServiceId GetiOSID(const StatID& key) const { return Find(key, &Info::iosAPI); }
   ServiceId GetAndroidID(const StatID& key) const { return Find(key, &Info::androidAPI); }
+
+  std::vector<Info> leaderboards;
 };
 
 struct RichPresenceInfo {
@@ -100,12 +117,18 @@ class RichPresenceDatabase : public IdentifierDatabase<RichPresenceID, RichPrese
   using Info = RichPresenceInfo;
 
  public:
-  using IdentifierDatabase::IdentifierDatabase;
+  explicit RichPresenceDatabase(std::vector<Info> records = {}) : richPresences(std::move(records)) {
+    OnAfterDeserialize();
+  }
+
+  void OnAfterDeserialize() { Rebuild(richPresences); }
 
   ServiceId GetSteamRichPresenceID(const RichPresenceID& key) const { return Find(key, &Info::steamAPI); }
   ServiceId GetGOGRichPresenceID(const RichPresenceID& key) const { return Find(key, &Info::gogAPI); }
   ServiceId GetGDKRichPresenceID(const RichPresenceID& key) const { return Find(key, &Info::gdkAPI); }
   ServiceId GetAndroidRichPresenceID(const RichPresenceID& key) const { return Find(key, &Info::androidAPI); }
+
+  std::vector<Info> richPresences;
 };
 
 }  // namespace VantorStudios::VantorSDK::Settings

@@ -11,15 +11,15 @@ FileSystem& Files() { return Runtime::current().files; }
 
 void LocalFileStorageRequest::OnUpdate() {
   // However fast the disk is, a transfer never ends in the update that started it.
-  if (!std::exchange(justStarted, false) && task.done()) Success(task.Finish());
+  if (!std::exchange(justStarted, false) && task.done()) OnTaskFinish(task.Finish());
 }
 
-void LocalFileLoadStorageRequest::OnStarted() { task = Files().BeginRead(filePath); }
+void LocalFileLoadStorageRequest::OnStarted() { task = Files().BeginRead(FilePath); }
 
-void LocalFileSaveStorageRequest::OnStarted() { task = Files().BeginWrite(filePath, std::move(bytes)); }
+void LocalFileSaveStorageRequest::OnStarted() { task = Files().BeginWrite(FilePath, std::move(bytes)); }
 
 void LocalFileDeleteStorageRequest::OnStarted() {
-  Files().Delete(filePath);
+  Files().Delete(FilePath);
   Success();
 }
 

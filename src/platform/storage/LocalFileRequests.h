@@ -11,6 +11,9 @@ class LocalFileStorageRequest : public BaseStorageRequest {
   using BaseStorageRequest::BaseStorageRequest;
 
  protected:
+  /// The task has succeeded and its file is closed. `data` is what it read, if anything.
+  virtual void OnTaskFinish(Bytes data) = 0;
+
   FileTask task;
 
  private:
@@ -26,18 +29,20 @@ class LocalFileLoadStorageRequest : public LocalFileStorageRequest {
 
  private:
   void OnStarted() override;
+  void OnTaskFinish(Bytes data) override { Success(std::move(data)); }
 };
 
 /// The old file stays whole until the new one is.
 class LocalFileSaveStorageRequest : public LocalFileStorageRequest {
  public:
-  LocalFileSaveStorageRequest(std::string filePath, Bytes bytes)
-      : LocalFileStorageRequest(std::move(filePath), StorageAccessMode::Write), bytes(std::move(bytes)) {}
+  LocalFileSaveStorageRequest(std::string filePath, Bytes data)
+      : LocalFileStorageRequest(std::move(filePath), StorageAccessMode::Write) {
+    SetBytes(std::move(data));
+  }
 
  private:
   void OnStarted() override;
-
-  Bytes bytes;
+  void OnTaskFinish(Bytes) override { Success(); }
 };
 
 class LocalFileDeleteStorageRequest : public BaseStorageRequest {

@@ -8,18 +8,19 @@ RequestOf<std::string> BaseStorageContainer::LoadText(const std::string& filenam
   const RequestOf<Bytes> bytes = LoadBytes(filename);
   const auto text = std::make_shared<EmptyAsyncRequestOf<std::string>>();
   bytes->WhenComplete([bytes, text] {
-    bytes->succeeded() ? text->Success(std::string(AsText(bytes->result))) : text->Fail(bytes->error());
+    if (!bytes->succeeded()) return text->Fail(bytes->Error());
+    text->Success(BaseStorageRequest::ConvertBytesToText(bytes->Result));
   });
   return text;
 }
 
 Request BaseStorageContainer::SaveText(const std::string& filename, std::string_view text) {
-  return SaveBytes(filename, ToBytes(text));
+  return SaveBytes(filename, BaseStorageRequest::ConvertTextToBytes(text));
 }
 
 BaseStorageRequest::BaseStorageRequest(std::string path, StorageAccessMode access)
-    : filePath(std::move(path)), access(access) {
-  if (IsBlank(filePath)) {
+    : FilePath(std::move(path)), Access(access) {
+  if (IsBlank(FilePath)) {
     Fail(std::make_exception_ptr(
         std::invalid_argument("filename is a zero-length string or contains only white space.")));
   }

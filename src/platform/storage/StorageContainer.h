@@ -16,7 +16,7 @@ class IStorageContainer {
  public:
   virtual ~IStorageContainer() = default;
 
-  virtual const ContainerID& id() const = 0;
+  virtual const ContainerID& ID() const = 0;
   virtual RequestOf<Bytes> LoadBytes(const std::string& filename) = 0;
   virtual RequestOf<std::string> LoadText(const std::string& filename) = 0;
   virtual Request SaveBytes(const std::string& filename, Bytes data) = 0;
@@ -34,7 +34,7 @@ class BaseStorageContainer : public IStorageContainer {
   BaseStorageContainer(ContainerID id, const PlatformSettings& settings)
       : settings(settings), containerId(std::move(id)) {}
 
-  const ContainerID& id() const final { return containerId; }
+  const ContainerID& ID() const final { return containerId; }
   RequestOf<std::string> LoadText(const std::string& filename) final;
   Request SaveText(const std::string& filename, std::string_view text) final;
 
@@ -52,8 +52,17 @@ class BaseStorageRequest : public AsyncRequestOf<Bytes> {
  public:
   BaseStorageRequest(std::string filePath, StorageAccessMode access);
 
-  const std::string filePath;  ///< A local path, or the name of a cloud save.
-  const StorageAccessMode access;
+  static std::string ConvertBytesToText(ByteView data) { return std::string(AsText(data)); }
+  static Bytes ConvertTextToBytes(std::string_view text) { return ToBytes(text); }
+
+  void SetBytes(Bytes data) { bytes = std::move(data); }
+  void SetText(std::string_view text) { SetBytes(ConvertTextToBytes(text)); }
+
+  const std::string FilePath;  ///< A local path, or the name of a cloud save.
+  const StorageAccessMode Access;
+
+ protected:
+  Bytes bytes;  ///< What is to be written. What was read is the `Result`.
 };
 
 }  // namespace Internal

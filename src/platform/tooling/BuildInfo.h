@@ -20,6 +20,16 @@ struct BuildInfo {
   /// A short report.
   std::string ToString() const;
 
+  const std::string& RepoName() const { return repoName; }
+  const std::string& BuildRevision() const { return buildRevision; }
+  const std::string& BuildBranch() const { return buildBranch; }
+  const DateTimeData& RevisionCommitTime() const { return revisionCommitTime; }
+  const DateTimeData& BuildTime() const { return buildTime; }
+  const std::string& SoftwareVersion() const { return softwareVersion; }
+  int32_t BundleVersionCode() const { return bundleVersionCode; }
+  const std::string& BuildJobName() const { return buildJobName; }
+  const std::string& BuildJobVersion() const { return buildJobVersion; }
+
   std::string repoName;
   std::string buildRevision;
   std::string buildBranch;

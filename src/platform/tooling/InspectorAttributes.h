@@ -19,20 +19,20 @@ struct ShowIfAttribute {
     return std::ranges::all_of(names, [&](const std::string& name) { return object(name).value_or(true); });
   }
 
-  Names variables;
+  Names Variables;
 };
 
 struct HideIfAttribute {
   static bool Validate(const Switches& object, const Names& names) { return !ShowIfAttribute::Validate(object, names); }
 
-  Names variables;
+  Names Variables;
 };
 
 enum class HelpType { None, Info, Warning, Error };
 
 // clang-format off
-struct EnableIfAttribute { Names variables; };
-struct DisableIfAttribute { Names variables; };
+struct EnableIfAttribute { Names Variables; };
+struct DisableIfAttribute { Names Variables; };
 struct ConditionalFieldAttribute { std::string referenceField, value; bool invert = false; };
 struct EnumFlagsAttribute {};
 struct EnumFlagsListAttribute { bool showCompositeFlags = false; };
@@ -41,18 +41,20 @@ struct HideObsoleteEnumValuesAttribute {};
 struct InlineAttribute {};
 struct InlinePropertyAttribute {};
 struct InfoboxAttribute { std::string message; HelpType type = HelpType::None; };
-struct ListAssetsAttribute { std::string folder; bool allowNone = false; };
+struct ListAssetsAttribute { std::string Folder; bool AllowNone = false; };
 struct ListTemplatesAttribute { Names requiredComponents; };
 struct ReadOnlyAttribute {};
 struct ReadOnlyRuntimeAttribute { bool readOnlyWhilePaused = false; };
-struct SwitchType { std::string parentType; };
-struct TableEditAttribute { std::string owner; Names fieldNames; };
+struct SwitchType { std::string ParentType; };
+struct TableEditAttribute { std::string Owner; Names FieldNames; };
 struct TableAlias { Names aliases; };
 struct FieldValidatorAttribute {};
 // clang-format on
 
 /// What a tool knows of a class that it could offer for a `ClassTypeReference`.
 struct ClassDescription {
+  bool DerivesFrom(const std::string& name) const { return std::ranges::count(ancestors, name) > 0; }
+
   bool isAbstract = false;
   Names ancestors;  ///< All its base classes and interfaces.
 };
@@ -60,17 +62,26 @@ struct ClassDescription {
 enum class ClassGrouping { None, ByNamespace, ByNamespaceFlat, ByAddComponentMenu };
 
 struct ClassTypeConstraintAttribute {
-  bool IsConstraintSatisfied(const ClassDescription& type) const {
-    return (allowAbstract || !type.isAbstract) && (ancestor.empty() || std::ranges::count(type.ancestors, ancestor));
-  }
+  bool IsConstraintSatisfied(const ClassDescription& type) const { return _allowAbstract || !type.isAbstract; }
 
-  std::string ancestor;  ///< The base class or interface that is asked for, if any.
-  ClassGrouping grouping = ClassGrouping::None;
-  bool allowAbstract = false;
+  ClassGrouping _grouping = ClassGrouping::None;
+  bool _allowAbstract = false;
 };
 
-// An interface is a base class here, so one rule serves both.
-using ClassExtendsAttribute = ClassTypeConstraintAttribute;
-using ClassImplementsAttribute = ClassTypeConstraintAttribute;
+struct ClassExtendsAttribute : ClassTypeConstraintAttribute {
+  bool IsConstraintSatisfied(const ClassDescription& type) const {
+    return ClassTypeConstraintAttribute::IsConstraintSatisfied(type) && type.DerivesFrom(BaseType);
+  }
+
+  std::string BaseType;
+};
+
+struct ClassImplementsAttribute : ClassTypeConstraintAttribute {
+  bool IsConstraintSatisfied(const ClassDescription& type) const {
+    return ClassTypeConstraintAttribute::IsConstraintSatisfied(type) && type.DerivesFrom(InterfaceType);
+  }
+
+  std::string InterfaceType;
+};
 
 }  // namespace VantorStudios::VantorSDK::Utils::Attributes

@@ -155,7 +155,10 @@ void Toucher::PanAndPinch(const Tracker::Data& a, const Tracker::Data& b) {
 void Toucher::EndGesture(bool pressActs) {
   const State ended = std::exchange(state, State::Idle);
   if (ended == State::Pressing) master->masterClicker->TouchUp(pressActs);
-  if (ended != State::Rotating) return;
+  if (ended == State::Rotating) EndRotation();
+}
+
+void Toucher::EndRotation() {
   if (const auto speed = trackers[lastRotator].FlickSpeed()) master->orbitalCamera->SetRotationSpeed(ToDegrees(*speed));
 }
 

@@ -65,6 +65,8 @@ class Toucher : public Component, public UiMaster::IUiSetup {
   void FollowGesture();
   void PanAndPinch(const Tracker::Data& a, const Tracker::Data& b);
   void EndGesture(bool pressActs);
+  /// Lets the view spin on as fast as the finger was moving.
+  void EndRotation();
   bool Has(State bits) const { return static_cast<int>(state) & static_cast<int>(bits); }
 
   UiMaster* master = nullptr;

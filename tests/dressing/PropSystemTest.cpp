@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "dressing/props/MiscReferences.h"
@@ -43,7 +44,7 @@ class PropSystem : public testing::Test {
     });
   }
 
-  Prop& Anchor() {
+  Prop& Anchor(float3 hook = float3(0)) {
     PropWire* wire = placer
                          .AddTemplate("bunting",
                                       [this](SceneObject& root) {
@@ -54,11 +55,12 @@ class PropSystem : public testing::Test {
                                       })
                          .object()
                          .Get<PropWire>();
-    return placer.AddTemplate("anchor", [wire](SceneObject& root) {
+    return placer.AddTemplate("anchor", [wire, hook](SceneObject& root) {
       root.Add<PropNode>().priority = 1;
       root.Add<PropCollider>(Layer::Anchor, Bounds::FromCenter(float3(0), float3(2)));
       PropWireAnchor& anchor = root.Add<PropWireAnchor>();
       anchor.srcWire = wire;
+      anchor.connectPos = hook;
       anchor.wireConnectorNode = &root.AddChild("hook").Add<PropNode>();
       anchor.wireConnectorNode->motivations = 0;
     });
@@ -181,6 +183,29 @@ TEST_F(PropSystem, AContainerWithoutACandidateIsLeftBare) {
   cell.object().child(cell.object().childCount() - 1).Destroy();
 }
 
+TEST_F(PropSystem, EachContainerFindsItsModuleInItsOwnList) {
+  Qube& cell = Cell();
+  ModuleContainer& building = ContainersOf(cell)[0];
+  const uint16_t chosen = building.orientedModule.moduleIndex;
+  const auto pastTheDecorations = static_cast<uint16_t>(library.decorModules.size());
+  ASSERT_LT(pastTheDecorations, library.modules.size());
+  cell.possibleModules[0].orientedModule.moduleIndex = building.orientedModule.moduleIndex = pastTheDecorations;
+  EXPECT_EQ(Dress(cell, {At(Box())}).size(), 1u) << "a building module numbered past every decoration";
+
+  cell.possibleModules.push_back(cell.possibleModules[0]);
+  ModuleContainer& decoration = cell.object().AddChild().Add<ModuleContainer>();
+  placer.PlacePropsInQube(cell);
+  EXPECT_EQ(game.log.errors, std::vector{fmt::format("1 {} 2", pastTheDecorations)});
+  EXPECT_TRUE(decoration.hasProps);
+  EXPECT_EQ(decoration.object().childCount(), 0);
+
+  game.log.errors.clear();
+  decoration.object().Destroy();
+  cell.possibleModules.pop_back();
+  Dress(cell, {});
+  cell.possibleModules[0].orientedModule.moduleIndex = building.orientedModule.moduleIndex = chosen;
+}
+
 TEST_F(PropSystem, AWireHangsBetweenFacingAnchorsAndGoesWithEither) {
   Prop& anchor = Anchor();
   const int meshesBefore = game.world.worldMeshes->lentMeshCount();
@@ -209,6 +234,20 @@ TEST_F(PropSystem, AWireHangsBetweenFacingAnchorsAndGoesWithEither) {
     EXPECT_EQ(game.world.worldMeshes->lentMeshCount(), meshesBefore);
     placer.ReturnProp(*facing[1]);
   }
+}
+
+TEST_F(PropSystem, AnchorsWhoseHooksMeetHangNoWire) {
+  Prop& anchor = Anchor({-0.3f, 0, 0});
+  std::vector<Prop*> ends;
+  for (const float x : {0.3f, -0.3f}) {
+    Prop& end = *ends.emplace_back(&placer.GetProp(anchor, game.top));
+    end.object().SetPosition({x, 1, 0});
+    end.object().SetRotation(Euler(0, x > 0 ? 0 : 180, 0));
+    end.parts[0].anchor->String(placer, 0);
+  }
+  EXPECT_EQ(ends[0]->rootNode().anchors, std::vector{&ends[1]->rootNode()}) << "They face each other";
+  EXPECT_EQ(placer.secondaryPropsContainer->childCount(), 0);
+  for (Prop* end : ends) placer.ReturnProp(*end);
 }
 
 TEST_F(PropSystem, APropGrowsInIsMergedShrinksAwayAndTakesItsCopyBack) {

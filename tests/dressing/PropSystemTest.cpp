@@ -293,6 +293,16 @@ TEST_F(PropSystem, ARadiusQueryFindsEachShownPropOnce) {
   }
 }
 
+TEST_F(PropSystem, AColliderMissingFromAChunkIsReportedAndTakenFromTheOthers) {
+  Prop& box = Stand(Box(), 1);
+  ASSERT_EQ(placer.colliderDict.size(), 8u);
+  placer.colliderDict.erase(int3(0));
+  placer.ReturnProp(box);
+  EXPECT_EQ(game.log.errors, std::vector<std::string>{"Prop Collider not int dict int3(0, 0, 0) box"});
+  EXPECT_THAT(placer.colliderDict, IsEmpty());
+  game.log.errors.clear();
+}
+
 TEST_F(PropSystem, AWindowVariantMapsBackToItsSourceAndStoneCountsAsTheFirstColour) {
   Mesh& variant = Window::GetMeshWithVoxelType(placer, mesh, 5, 2);
   EXPECT_EQ(variant.uvs()[0] - mesh.uvs()[0], float2(0.25f, 37.25f));

@@ -215,6 +215,8 @@ TEST_F(PropSystem, AWireHangsBetweenFacingAnchorsAndGoesWithEither) {
   const auto sameWay = Dress(Cell(), {At(anchor, 0.3f), At(anchor, -0.3f)});
   EXPECT_EQ(wires.childCount(), 0);
   EXPECT_FALSE(hookOf(sameWay[0])->turnedOn);
+  Dress(Cell(), {At(anchor, 0.3f), At(Anchor(), -0.3f, 180)});
+  EXPECT_EQ(wires.childCount(), 0) << "Each asks for a wire of its own";
   Dress(Cell(), {});
   TidyUp();
 

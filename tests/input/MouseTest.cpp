@@ -20,6 +20,22 @@ TEST_F(Mouse, EachSideFaceLeadsToTheNeighbourAcrossIt) {
   }
 }
 
+TEST_F(Mouse, TheUndersideOfAnOverhangLeadsBelowIt) {
+  const int2 ledge = editor.Neighbours(tower)[0];
+  const float3 foot = editor.graph.FindCorner(ledge)->object().position();
+  editor.maker.AddAt(ledge, towerSize - 1, VoxelType::Green);
+  game.Settle();
+  const float3 outward = foot - At(0);
+  camera.rotationY = Mod(std::atan2(-outward.x, -outward.z) / (2 * pi), 1.f);
+  Look(0);
+  // Low as the camera is, only the far half of the underside shows.
+  hands.MoveTo(OnScreen(foot - Normalized(outward) * 0.3f + Axis::up * (towerSize - 1.18f)));
+  EXPECT_TRUE(hover.vertical());
+  EXPECT_EQ(hover.srcHexPosHeight(), int3(ledge, towerSize - 1));
+  EXPECT_EQ(hover.dstHexPosHeight(), int3(ledge, towerSize - 2));
+  EXPECT_TRUE(hover.validAdd);
+}
+
 TEST_F(Mouse, ASideFaceWithNoNeighbourOffersNoAdd) {
   std::vector<Square*> squares;
   std::swap(squares, editor.graph.FindCorner(tower)->squares);

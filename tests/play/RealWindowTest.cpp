@@ -97,7 +97,11 @@ TEST_F(RealWindow, ALeftClickAddsOnWaterOnASideAndOnTop) {
 TEST_F(RealWindow, ARightClickAndALongPressRemove) {
   Desktop desktop(town);
   const float2 lowerTop = OnScreen(At(tower, towerTop - 0.2f));
+  const float tall = FindTower(desktop.Screenshot()).height();
   desktop.Click(Top(), right);
+  desktop.WaitFrames(30, 2);
+  // The long presses below would take the top block as well, were the click to miss it.
+  EXPECT_LT(FindTower(desktop.Screenshot()).height(), tall * 0.75f) << "the right click took the top block";
   // On a stalling machine the press may last into a colour pick, which changes nothing: press again.
   for (int attempt = 0; attempt < 20 && FindTower(desktop.Screenshot()).width() >= 20; ++attempt) {
     desktop.LongPress(lowerTop);

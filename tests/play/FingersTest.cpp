@@ -3,6 +3,7 @@
 #include "input/controls/ControlBinding.h"
 #include "play/SdlGame.h"
 #include "support/Hands.h"
+#include "support/Menus.h"
 #include "support/TestGame.h"
 
 namespace Isleforge {
@@ -101,10 +102,15 @@ TEST_F(Fingers, TwoAtOnePointLeaveTheZoomAlone) {
   EXPECT_NEAR(camera.zoomTarget, zoom, 0.001f);
 }
 
-TEST_F(Fingers, ScrollAListWithoutPressingItsRows) {
-  ControlBinding& screen = *FindUi({"Binding Screen"}).Get<ControlBinding>();
-  screen.Open();
+TEST_F(Fingers, TapTheirWayToAListAndScrollItWithoutPressingItsRows) {
+  const ControlBinding& screen = *FindUi({"Binding Screen"}).Get<ControlBinding>();
+  Touch(OnScreen(FindUi({"Side Menu", "Menu"})), 0.1);
   Wait(1);
+  Touch(OnScreen(FindUi({"Side Menu", "Sheet", "Settings"})), 0.1);
+  Wait(1);
+  Touch(OnScreen(FindUi({"Settings Menu", "Controls"})), 0.1);
+  Wait(1);
+  ASSERT_TRUE(screen.openState.targetBool());
   const SceneObject& reset = FindUi({"Binding Screen", "Reset"});
   const float before = OnScreen(reset).y, yaw = camera.rotationY;
   Swipe({{{640, 200}, {640, 500}}});
@@ -112,6 +118,7 @@ TEST_F(Fingers, ScrollAListWithoutPressingItsRows) {
   EXPECT_GT(OnScreen(reset).y, before + 100);
   EXPECT_FALSE(screen.buttonMapState);
   EXPECT_EQ(camera.rotationY, yaw);
+  EXPECT_EQ(VoxelCount(), blocks) << "no tap went through to the town";
 }
 
 }  // namespace

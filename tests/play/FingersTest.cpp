@@ -1,3 +1,4 @@
+#include "engine/canvas/text/Text.h"
 #include "engine/render/Camera.h"
 #include "input/OrbitalCamera.h"
 #include "input/controls/ControlBinding.h"
@@ -30,6 +31,17 @@ struct Fingers : SdlGame {
     Wait(seconds);
     Push(SDL_FINGERUP, 0, point);
     Frames(3);
+  }
+
+  void TapOn(UiPath path) {
+    Touch(OnScreen(FindUi(path)), 0.1);
+    Wait(1);
+  }
+
+  void OpenControls() {
+    for (const UiPath path :
+         {UiPath{"Side Menu", "Menu"}, {"Side Menu", "Sheet", "Settings"}, {"Settings Menu", "Controls"}})
+      TapOn(path);
   }
 
   struct Stroke {
@@ -104,12 +116,7 @@ TEST_F(Fingers, TwoAtOnePointLeaveTheZoomAlone) {
 
 TEST_F(Fingers, TapTheirWayToAListAndScrollItWithoutPressingItsRows) {
   const ControlBinding& screen = *FindUi({"Binding Screen"}).Get<ControlBinding>();
-  Touch(OnScreen(FindUi({"Side Menu", "Menu"})), 0.1);
-  Wait(1);
-  Touch(OnScreen(FindUi({"Side Menu", "Sheet", "Settings"})), 0.1);
-  Wait(1);
-  Touch(OnScreen(FindUi({"Settings Menu", "Controls"})), 0.1);
-  Wait(1);
+  OpenControls();
   ASSERT_TRUE(screen.openState.targetBool());
   const SceneObject& reset = FindUi({"Binding Screen", "Reset"});
   const float before = OnScreen(reset).y, yaw = camera.rotationY;
@@ -119,6 +126,19 @@ TEST_F(Fingers, TapTheirWayToAListAndScrollItWithoutPressingItsRows) {
   EXPECT_FALSE(screen.buttonMapState);
   EXPECT_EQ(camera.rotationY, yaw);
   EXPECT_EQ(VoxelCount(), blocks) << "no tap went through to the town";
+}
+
+TEST_F(Fingers, ATapLetsAListeningRowGo) {
+  const ControlBinding& screen = *FindUi({"Binding Screen"}).Get<ControlBinding>();
+  OpenControls();
+  TapOn({"Binding Screen", "Controls/KeyboardAndMouse"});
+  TapOn({"Binding Screen", "Binding"});
+  ASSERT_TRUE(screen.buttonMapState) << "it listens for a key or a mouse button";
+  TapOn({"Binding Screen", "Back"});
+  EXPECT_FALSE(screen.buttonMapState);
+  EXPECT_EQ(screen.statusText->text(), "...");
+  TapOn({"Binding Screen", "Back"});
+  EXPECT_EQ(ui->menuState & ~MenuState::MouseAndTouch, MenuState::Settings);
 }
 
 }  // namespace

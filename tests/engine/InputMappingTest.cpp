@@ -63,6 +63,32 @@ TEST(InputMapping, SticksCountAsButtonsAndUnpluggingLetsGo) {
   EXPECT_FALSE(game.player.anyHeld());
 }
 
+TEST(InputMapping, TheMenuKeyAnswersToEachOfItsNames) {
+  Controls game;
+  game.Send(GamepadPlug{1, true, "Pad"});
+  const auto controlsOf = [&](std::string_view name) {
+    const int action = std::ranges::find(game.mapping.actions(), name, &InputAction::name)->id;
+    std::vector<std::string_view> controls;
+    for (const ControllerMap& map : game.player.maps()) {
+      for (const Binding& binding : map.bindings) {
+        if (binding.actionId == action) controls.push_back(binding.control.name());
+      }
+    }
+    return controls;
+  };
+  EXPECT_EQ(controlsOf("Toggle Menu"), (std::vector<std::string_view>{"Escape", "Start"}));
+  for (const char* name : {"ToggleMenu", "MenuTuggle"}) {
+    EXPECT_EQ(controlsOf(name), controlsOf("Toggle Menu")) << name;
+    for (const Any& press :
+         {Any(KeyChange{Key::Escape, true}), Any(GamepadButtonChange{1, GamepadButton::Start, true})}) {
+      game.Send(press);
+      EXPECT_TRUE(game.player.Pressed(name)) << name;
+      game.Send(KeyChange{Key::Escape, false});
+      game.Send(GamepadButtonChange{1, GamepadButton::Start, false});
+    }
+  }
+}
+
 TEST(InputMapping, AControlHeldWhileItsMapComesBackWaitsForTheNextPress) {
   Controls game;
   game.player.SetMapsEnabled(false, "UI");

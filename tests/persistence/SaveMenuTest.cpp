@@ -170,6 +170,16 @@ TEST_F(SaveMenuTest, AGamepadWalksLoadsAndDeletesPastAnUnreadableFile) {
   EXPECT_EQ(ShownSize(), 5u);
 }
 
+TEST_F(SaveMenuTest, TheMenuButtonLeavesAFocusedCardForTheSideMenu) {
+  using enum GamepadButton;
+  StartWithTowns(2);
+  Press({GamepadButton::Start, Down, South, West});
+  ASSERT_TRUE(menu().focusCardState.targetBool());
+  Press({GamepadButton::Start});
+  EXPECT_FALSE(menu().openState.targetBool());
+  EXPECT_TRUE(SideMenuIsOpen());
+}
+
 TEST_F(SaveMenuTest, TheCursorLeavesTheLastTownWhenThatIsDeleted) {
   using enum GamepadButton;
   StartWithTowns(1);

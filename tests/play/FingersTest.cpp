@@ -1,8 +1,10 @@
+#include "engine/canvas/text/Text.h"
 #include "engine/render/Camera.h"
 #include "input/OrbitalCamera.h"
 #include "input/controls/ControlBinding.h"
 #include "play/SdlGame.h"
 #include "support/Hands.h"
+#include "support/Menus.h"
 #include "support/TestGame.h"
 
 namespace Isleforge {
@@ -29,6 +31,17 @@ struct Fingers : SdlGame {
     Wait(seconds);
     Push(SDL_FINGERUP, 0, point);
     Frames(3);
+  }
+
+  void TapOn(UiPath path) {
+    Touch(OnScreen(FindUi(path)), 0.1);
+    Wait(1);
+  }
+
+  void OpenControls() {
+    for (const UiPath path :
+         {UiPath{"Side Menu", "Menu"}, {"Side Menu", "Sheet", "Settings"}, {"Settings Menu", "Controls"}})
+      TapOn(path);
   }
 
   struct Stroke {
@@ -101,10 +114,10 @@ TEST_F(Fingers, TwoAtOnePointLeaveTheZoomAlone) {
   EXPECT_NEAR(camera.zoomTarget, zoom, 0.001f);
 }
 
-TEST_F(Fingers, ScrollAListWithoutPressingItsRows) {
-  ControlBinding& screen = *FindUi({"Binding Screen"}).Get<ControlBinding>();
-  screen.Open();
-  Wait(1);
+TEST_F(Fingers, TapTheirWayToAListAndScrollItWithoutPressingItsRows) {
+  const ControlBinding& screen = *FindUi({"Binding Screen"}).Get<ControlBinding>();
+  OpenControls();
+  ASSERT_TRUE(screen.openState.targetBool());
   const SceneObject& reset = FindUi({"Binding Screen", "Reset"});
   const float before = OnScreen(reset).y, yaw = camera.rotationY;
   Swipe({{{640, 200}, {640, 500}}});
@@ -112,6 +125,20 @@ TEST_F(Fingers, ScrollAListWithoutPressingItsRows) {
   EXPECT_GT(OnScreen(reset).y, before + 100);
   EXPECT_FALSE(screen.buttonMapState);
   EXPECT_EQ(camera.rotationY, yaw);
+  EXPECT_EQ(VoxelCount(), blocks) << "no tap went through to the town";
+}
+
+TEST_F(Fingers, ATapLetsAListeningRowGo) {
+  const ControlBinding& screen = *FindUi({"Binding Screen"}).Get<ControlBinding>();
+  OpenControls();
+  TapOn({"Binding Screen", "Controls/KeyboardAndMouse"});
+  TapOn({"Binding Screen", "Binding"});
+  ASSERT_TRUE(screen.buttonMapState) << "it listens for a key or a mouse button";
+  TapOn({"Binding Screen", "Back"});
+  EXPECT_FALSE(screen.buttonMapState);
+  EXPECT_EQ(screen.statusText->text(), "...");
+  TapOn({"Binding Screen", "Back"});
+  EXPECT_EQ(ui->menuState & ~MenuState::MouseAndTouch, MenuState::Settings);
 }
 
 }  // namespace

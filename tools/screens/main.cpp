@@ -8,6 +8,7 @@
 #include "support/Picture.h"
 #include "support/TestGame.h"
 #include "ui/UiMaster.h"
+#include "ui/widgets/NavigableButton.h"
 
 namespace Isleforge {
 namespace {
@@ -25,6 +26,13 @@ struct Tour {
     game.Wait(settleSeconds);
   }
 
+  /// Walks down the open menu to an entry, and presses it.
+  void Choose(UiPath path) {
+    const NavigableButton& entry = *FindUi(path).Get<NavigableButton>();
+    for (int step = 0; step < 40 && !entry.selectedState.targetBool(); ++step) Tap(GamepadButton::Down);
+    Tap(GamepadButton::South);
+  }
+
   void ByMouse() {
     hands.SlideTo(float2(game.host.display.size) / 2.f);
     Shoot("town");
@@ -35,6 +43,10 @@ struct Tour {
     Shoot("settings");
     ClickButton(game, {"Settings Menu", "Keyboard"});
     Shoot("keyboard");
+    ClickButton(game, {"Keyboard Screen", "Move back"});
+    Shoot("keyboard-listening");
+    // A key that cannot be bound ends the listening.
+    hands.Tap(Key::F5);
     ClickButton(game, {"Keyboard Screen", "Back"});
     ClickButton(game, {"Settings Menu", "Controls"});
     Shoot("bindings");
@@ -63,6 +75,9 @@ struct Tour {
     Tap(GamepadButton::South);
     Tap(GamepadButton::Down);
     Shoot("gamepad-settings");
+    Choose({"Settings Menu", "Controls"});
+    Shoot("gamepad-bindings");
+    Tap(GamepadButton::East);
     Tap(GamepadButton::East);
     SelectSideEntry(game, "Load");
     Tap(GamepadButton::South);

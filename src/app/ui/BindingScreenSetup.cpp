@@ -3,6 +3,7 @@
 #include "engine/input/InputPlayer.h"
 #include "engine/locale/Localizer.h"
 #include "input/controls/ControlBinding.h"
+#include "ui/widgets/BaseButton.h"
 
 namespace Isleforge {
 namespace {
@@ -108,6 +109,7 @@ void AddBindingScreen(UiScene& scene) {
 
   RectTransform& shield = page.root.AddChild("Shield");
   MakeCatcher(shield);
+  shield.object().Add<BaseButton>().onClick.Add([&screen] { screen.ShieldClicked(); });
   screen.clickShield = &shield.object();
 
   // The gamepad walks only the rows that are shown.

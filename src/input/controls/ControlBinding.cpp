@@ -140,6 +140,12 @@ void ControlBinding::OnInputFieldClicked(int index, int actionElementMapToReplac
   clickShield->SetActive(true);
 }
 
+void ControlBinding::ShieldClicked() {
+  if (!buttonMapState) return;
+  StopListening();
+  SetStatusText("...");
+}
+
 bool ControlBinding::OnIsElementAllowed(const Control& control) {
   if (editsGamepad() || CanKeyBeMapped(control.name())) return true;
   SetStatusText("Controls/Refused");

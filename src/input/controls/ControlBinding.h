@@ -30,6 +30,8 @@ class ControlBinding : public ControlsPanel {
   void SetRowButtons();
   void SetStatusText(std::string_view term);
   void OnInputFieldClicked(int index, int actionElementMapToReplaceId);
+  /// A finger on the shield is heard by no listening, so it lets the row go. A mouse button has been bound by then.
+  void ShieldClicked();
 
   void OnSetup(UiMaster& master) override;
   void OnEnable() override;

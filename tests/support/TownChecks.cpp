@@ -4,6 +4,7 @@
 
 #include <map>
 #include <set>
+#include <span>
 
 #include "dressing/life/BirdFlock.h"
 #include "dressing/life/ButterflyFlock.h"
@@ -40,6 +41,23 @@ bool FaceMatches(const Qube& qube, int face) {
   if (neighbor->fullyCovered()) return sides.Get0(face) == SideProfile::closedId;
   return neighbor->possibleModules.empty() ||
          sides.Get0(face) == neighbor->possibleModules.front().sides.Get1(backFace);
+}
+
+/// Whether every id that the cell's decorations show or need on the face is met by a decoration beyond it.
+bool DecorFaceMatches(const Qube& qube, int face) {
+  const auto [neighbor, backFace] = Graph::GetQubeRelation(qube, face);
+  const auto decorOf = [](const Qube* cell) {
+    return !cell || cell->possibleModules.empty() ? std::span<const OrientedModuleSides>()
+                                                  : std::span(cell->possibleModules).subspan(1);
+  };
+  const auto met = [&](uint16_t id, uint16_t (SideProfile::*across)(int) const) {
+    return id == SideProfile::openId || std::ranges::any_of(decorOf(neighbor), [&](const auto& theirs) {
+             return (theirs.sides.*across)(backFace) == id;
+           });
+  };
+  return std::ranges::all_of(decorOf(&qube), [&](const OrientedModuleSides& ours) {
+    return met(ours.sides.Get0(face), &SideProfile::Get1) && met(ours.sides.Get1(face), &SideProfile::Get0);
+  });
 }
 
 /// Whether the geometry itself takes only colours that the cell has. Stone is always allowed.
@@ -107,6 +125,9 @@ Problems CheckFacesMatch(const WorldMaster& world) {
     if (qube.possibleModules.empty()) return problems.push_back(NameOf(qube) + " has no module");
     for (int face = 0; face < Qube::faceCount; ++face) {
       if (!FaceMatches(qube, face)) problems.push_back(fmt::format("{} does not match on face {}", NameOf(qube), face));
+      if (!DecorFaceMatches(qube, face)) {
+        problems.push_back(fmt::format("{} decorations do not match on face {}", NameOf(qube), face));
+      }
     }
   });
   return problems;

@@ -13,7 +13,7 @@ using Problems = std::vector<std::string>;
 /// Every check below that suits a town at rest, whatever it holds. Add a new system's checks to it.
 Problems CheckTownAtRest(const WorldMaster& world);
 
-/// Every cell that is not buried has a module, and it fits its neighbours' on every face.
+/// Every cell that is not buried has a module, and it and its decorations fit their neighbours' on every face.
 Problems CheckFacesMatch(const WorldMaster& world);
 /// Every cell shows just its module and its decorations, in the colours that its corners have now.
 Problems CheckCellsShowTheirModules(const WorldMaster& world);

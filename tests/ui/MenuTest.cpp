@@ -147,6 +147,21 @@ TEST(Menus, ANavigatorCopesWithOneEntry) {
   EXPECT_EQ(navigator.scrollRect->normPosTarget.y, 1);
 }
 
+TEST(Menus, ANavigatorWithAnEntryChosenBeforehandStillListsThemAll) {
+  TestGame game;
+  auto& navigator = Find<GenericMenuNavigator>("Settings Menu");
+  const std::vector<NavigableButton*> entries = navigator.navigableButtons;
+  ASSERT_GT(entries.size(), 3u);
+  navigator.navigableButtons.clear();
+  navigator.selectedButton = entries[2];
+  navigator.OnSetup(*game.world.uiMaster);
+  EXPECT_EQ(navigator.navigableButtons, entries);
+
+  game.world.uiMaster->settingsMenu->Open();
+  Nudge(game, GamepadButton::Down);
+  EXPECT_EQ(navigator.selectedButton, entries[3]);
+}
+
 TEST(Menus, NothingIsRebuiltWhileOneStandsOpen) {
   TestGame game;
   const CanvasSystem& canvases = game.runtime.Service<CanvasSystem>();

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/canvas/CanvasSystem.h"
 #include "engine/locale/Localization.h"
 #include "persistence/SaveSystem.h"
@@ -11,6 +12,7 @@
 #include "ui/menus/SettingsMenu.h"
 #include "ui/menus/SideMenu.h"
 #include "ui/menus/SideMenuNavigator.h"
+#include "ui/overlays/MenuMusic.h"
 #include "ui/widgets/BaseButton.h"
 #include "ui/widgets/BetterScrollRect.h"
 
@@ -119,6 +121,14 @@ TEST(Menus, AGamepadWalksThemAndOnePressNeverOpensAndCloses) {
     Nudge(game, GamepadButton::South);
     EXPECT_EQ(OpenMenus(), MenuState::SideMenu);
   }
+  // Start leaves the credits for the town itself, with their music still playing.
+  Nudge(game, GamepadButton::South);
+  Nudge(game, GamepadButton::Start);
+  EXPECT_EQ(OpenMenus(), MenuState::Nothing);
+  game.Wait(1.5);
+  EXPECT_TRUE(Find<CreditsMenu>("Credits Menu").menuMusic->object().Get<AudioSource>()->isPlaying());
+  Nudge(game, GamepadButton::Start);
+  SelectSideEntry(game, "Settings");
 
   SelectSideEntry(game, "Settings");
   Nudge(game, GamepadButton::South);

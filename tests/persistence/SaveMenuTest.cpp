@@ -85,6 +85,8 @@ TEST_F(SaveMenuTest, AShortClickLoadsAndALongOrRightOneFocuses) {
   OpenMenu();
   EXPECT_THAT(Cards(), ElementsAre(1, 2, 3));
   EXPECT_FALSE(menu().maxSavesCounter->object().activeSelf());
+  menu().onTotalSaveGameCountUpdate(536870911);
+  EXPECT_FALSE(menu().maxSavesCounter->object().activeSelf()) << "however many there are";
   Hands hands(*game);
   hands.Click(CardAt(1), MouseButton::Middle);
   EXPECT_TRUE(menu().openState.targetBool() && !menu().focusCardState.targetBool());

@@ -6,6 +6,7 @@
 #include "app/ui/common/Widgets.h"
 #include "graph/Graph.h"
 #include "persistence/SaveSystem.h"
+#include "persistence/TextSaveButtons.h"
 #include "persistence/export/ObjExporter.h"
 #include "persistence/export/ObjWriter.h"
 #include "persistence/screenshots/ScreenshotButtons.h"
@@ -14,6 +15,9 @@
 #include "persistence/screenshots/ScreenshotSwitch.h"
 #include "support/Menus.h"
 #include "support/TownEditor.h"
+#include "ui/hud/PaletteMenu.h"
+#include "ui/hud/PalettePicker.h"
+#include "ui/shapes/CornerImage.h"
 #include "world/grid/GridLattice.h"
 
 namespace Isleforge {
@@ -77,6 +81,33 @@ TEST_F(Sharing, PastingRubbishShowsAMessageAndChangesNothing) {
     game.Wait(1);
     EXPECT_EQ(game.world.GetSaveString(), town);
     EXPECT_EQ(game.world.saveSystem->currentMetaSave, entry);
+  }
+}
+
+TEST(Notices, KeepClearOfThePaletteTheUndoButtonsAndEachOther) {
+  const auto overlap = [](const Rect& a, const Rect& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+  };
+  for (const int2& size : {int2(1280, 720), int2(720, 1280)}) {
+    TestMachine machine;
+    machine.host.Resize(size, 96);
+    TestGame game(machine);
+    std::vector<Rect> panels{RectTransform::Of(FindUi({"Undo and Redo"})).worldRect()};
+    for (const PalettePicker* picker : game.world.uiMaster->paletteMenu->palettePickers)
+      panels.push_back(RectTransform::Of(picker->object()).worldRect());
+
+    // With the side menu open, as after a paste of rubbish, and then a copy straight after.
+    const SimpleMessage& notice = *FindUi({"Notice"}).Get<SimpleMessage>();
+    const SimpleMessage& copied = *FindUi({"Copy Notice"}).Get<SimpleMessage>();
+    game.host.clipboard = "rubbish";
+    ClickSideEntry(game, "Paste");
+    FindUi({"Clipboard"}).Get<TextSaveButtons>()->Button_CopyToClipboard();
+    game.Wait(0.3);
+    EXPECT_TRUE(copied.openState.targetBool());
+    EXPECT_FALSE(notice.openState.targetBool()) << "the newer notice takes the place";
+    copied.object().ForEachInChildren<CornerImage>(Inactive::Skip, [&](const CornerImage& bubble) {
+      for (const Rect& panel : panels) EXPECT_FALSE(overlap(bubble.rectTransform().worldRect(), panel)) << size.x;
+    });
   }
 }
 

@@ -181,6 +181,9 @@ TEST(SunPad, TakesTheGamepadsFocusAndGivesItBack) {
   SelectSideEntry(game, "Sun");
   hands.Tap(GamepadButton::South);
   EXPECT_TRUE(HasAny(word, MenuState::SunButton));
+  game.Wait(1);
+  const Rect sheet = RectTransform::Of(FindUi({"Side Menu", "Sheet"})).worldRect();
+  EXPECT_LT(RectTransform::Of(FindUi({"Undo and Redo"})).worldRect().max.x, sheet.min.x) << "it makes way";
 
   hands.Tap(GamepadButton::Right, 0.22);
   hands.Tap(GamepadButton::Down, 0.6);

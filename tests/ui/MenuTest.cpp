@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/canvas/CanvasSystem.h"
 #include "engine/locale/Localization.h"
 #include "persistence/SaveSystem.h"
@@ -11,6 +12,7 @@
 #include "ui/menus/SettingsMenu.h"
 #include "ui/menus/SideMenu.h"
 #include "ui/menus/SideMenuNavigator.h"
+#include "ui/overlays/MenuMusic.h"
 #include "ui/widgets/BaseButton.h"
 #include "ui/widgets/BetterScrollRect.h"
 
@@ -119,6 +121,14 @@ TEST(Menus, AGamepadWalksThemAndOnePressNeverOpensAndCloses) {
     Nudge(game, GamepadButton::South);
     EXPECT_EQ(OpenMenus(), MenuState::SideMenu);
   }
+  // Start leaves the credits for the town itself, with their music still playing.
+  Nudge(game, GamepadButton::South);
+  Nudge(game, GamepadButton::Start);
+  EXPECT_EQ(OpenMenus(), MenuState::Nothing);
+  game.Wait(1.5);
+  EXPECT_TRUE(Find<CreditsMenu>("Credits Menu").menuMusic->object().Get<AudioSource>()->isPlaying());
+  Nudge(game, GamepadButton::Start);
+  SelectSideEntry(game, "Settings");
 
   SelectSideEntry(game, "Settings");
   Nudge(game, GamepadButton::South);
@@ -145,6 +155,21 @@ TEST(Menus, ANavigatorCopesWithOneEntry) {
   Nudge(game, GamepadButton::Down);
   EXPECT_EQ(navigator.selectedButton, navigator.navigableButtons[0]);
   EXPECT_EQ(navigator.scrollRect->normPosTarget.y, 1);
+}
+
+TEST(Menus, ANavigatorWithAnEntryChosenBeforehandStillListsThemAll) {
+  TestGame game;
+  auto& navigator = Find<GenericMenuNavigator>("Settings Menu");
+  const std::vector<NavigableButton*> entries = navigator.navigableButtons;
+  ASSERT_GT(entries.size(), 3u);
+  navigator.navigableButtons.clear();
+  navigator.selectedButton = entries[2];
+  navigator.OnSetup(*game.world.uiMaster);
+  EXPECT_EQ(navigator.navigableButtons, entries);
+
+  game.world.uiMaster->settingsMenu->Open();
+  Nudge(game, GamepadButton::Down);
+  EXPECT_EQ(navigator.selectedButton, entries[3]);
 }
 
 TEST(Menus, NothingIsRebuiltWhileOneStandsOpen) {

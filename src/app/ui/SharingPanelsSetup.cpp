@@ -21,7 +21,9 @@ void AddClipboardPanel(UiScene& scene, SimpleMessage& notice) {
   RectTransform& panel = AddColumn(*scene.townEntries, "Clipboard", 0);
   TextSaveButtons& buttons = panel.object().Add<TextSaveButtons>();
   buttons.loadMessage = &notice;
-  buttons.copyMessage = &AddMessage(scene.side, "Copy Notice");
+  buttons.copyMessage = &AddMessage(scene.side, "Copy Notice", Anchor::bottom, {0, noticeHeight});
+  buttons.copyMessage->neighbours = {&notice};
+  notice.neighbours = {buttons.copyMessage};
   AddHeading(*buttons.copyMessage, "Menu/Clipboard/Copied");
   AddMenuButton(panel, "Copy", "copy", "Menu/Clipboard/Copy", [&buttons] { buttons.Button_CopyToClipboard(); });
   BaseButton& paste = AddMenuButton(panel, "Paste", "paste", "Menu/Clipboard/Paste", {});

@@ -43,7 +43,6 @@ void SunButtonGamepad::OnFrame() {
 
 void SunButtonGamepad::Show(float focus) {
   constexpr float3 raised{1.02f, 1.02f, 3};
-  constexpr float stepOut = 40;
   object().SetLocalScale(Lerp(float3(1), raised, focus));
   sideMenuTransform->SetLocalScale({float2(sideMenuTransform->localScale()), 1 / Lerp(1.f, raised.z, focus)});
   translateTransform->SetAnchoredPosition({-stepOut * focus, translateTransform->anchoredPosition().y});

@@ -13,6 +13,9 @@ namespace Isleforge::Ui {
 /// Lets the side menu's entry for the sun take the gamepad's focus, and the stick then steer the sun.
 class SunButtonGamepad : public Component, public UiMaster::IUiSetup {
  public:
+  /// How far the side menu steps out to the left while the pad holds the focus.
+  static constexpr float stepOut = 40;
+
   void Toggle() { focusedState.SetTargetBool(!focusedState.targetBool()); }
 
   void OnSetup(UiMaster& uiMaster) override;

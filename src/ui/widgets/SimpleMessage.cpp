@@ -39,12 +39,16 @@ void SimpleMessage::OnFrame() {
   constexpr float2 drift{-3, 0};
   timer -= Time::unscaledDeltaTime();
   rectTransform().SetAnchoredPosition(rectTransform().anchoredPosition() + drift * Time::unscaledDeltaTime());
-  if (timer >= 0) return;
+  if (timer < 0) Hide();
+}
+
+void SimpleMessage::Hide() {
   SetEnabled(false);
   openState.SetTarget(0);
 }
 
 void SimpleMessage::Show(const Color& color, float time) {
+  for (SimpleMessage* neighbour : neighbours) neighbour->Hide();
   openState.SetTarget(1);
   SetEnabled(true);
   timer = time;

@@ -19,6 +19,8 @@ class SimpleMessage : public CanvasElement, public UiMaster::IUiSetup {
   /// Fills "{param}" in the terms that are shown from now on.
   void SetParam(const std::string& param, std::string value);
   void SetBackgroundColor(const Color& color);
+  /// Fades it out at once.
+  void Hide();
 
   void OnStart(UiMaster& master) override;
   void OnSetup(UiMaster& master) override;
@@ -26,6 +28,8 @@ class SimpleMessage : public CanvasElement, public UiMaster::IUiSetup {
 
   Text* text = nullptr;
   std::vector<CornerImage*> backgrounds;  ///< At least one.
+  /// Notices that stand in the same place: showing this one puts them away.
+  std::vector<SimpleMessage*> neighbours;
   UpdateState openState;
 
  private:

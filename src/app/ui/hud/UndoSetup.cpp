@@ -1,6 +1,7 @@
 #include "app/ui/hud/HudSetup.h"
 #include "ui/GameViewRect.h"
 #include "ui/hud/HudLayer.h"
+#include "ui/hud/SunButtonGamepad.h"
 #include "ui/hud/UndoRedoButtons.h"
 #include "ui/menus/SideMenu.h"
 
@@ -52,17 +53,20 @@ SceneObject& AddUndoRedo(UiScene& scene) {
       AddPanel(layer, "Undo and Redo", Theme::discSize / 2).Pin(Anchor::bottomRight, {pillWidth, Theme::discSize});
   MakeUndoRedo(pill, pill);
 
-  // It keeps clear of the palette, and makes way for the side menu: right off a screen that is too narrow for both.
-  const auto place = [&pill, &layer, &view = *scene.master.gameViewRect,
+  // It keeps clear of the palette, and makes way for the side menu, also while that steps out for the sun: right off a
+  // screen that is too narrow for both.
+  SunButtonGamepad& steering = *scene.viewEntries->object().GetInChildren<SunButtonGamepad>(Inactive::Include);
+  const auto place = [&pill, &layer, &steering, &view = *scene.master.gameViewRect,
                       &menu = *scene.master.sideMenu->sideTransform] {
     const bool wide = layer.size().x > layer.size().y;
     const bool fitsBeside = layer.size().x > menu.size().x + pill.size().x + 2 * hudMargin;
-    const float shift = std::max(0.f, view.right()) * (fitsBeside ? 1 : 2);
+    const float stepOut = SunButtonGamepad::stepOut * std::max(0.f, steering.focusedState.current());
+    const float shift = fitsBeside ? std::max(0.f, view.right()) + stepOut : std::max(0.f, view.right()) * 2;
     pill.SetAnchoredPosition({-hudMargin - shift, hudMargin + (wide ? 0 : paletteThickness + hudMargin)});
   };
   layer.onResized.Add(place);
   scene.master.gameViewRect->sliding->onResized.Add(place);
-  place();
+  steering.focusedState.Subscribe([place](float) { place(); });
 
   // A gamepad cannot point at that one.
   RectTransform& row = AddRow(*scene.viewEntries, "Steps");

@@ -4,7 +4,10 @@
 #include <set>
 
 #include "engine/core/Random.h"
+#include "engine/render/MeshRenderer.h"
+#include "modules/meshes/WorldMeshes.h"
 #include "support/TestGame.h"
+#include "world/LayerMaster.h"
 #include "world/grid/GridGenerator.h"
 
 namespace Isleforge {
@@ -141,6 +144,34 @@ TEST_F(Grid, ABitReleasedJustBeforeItsMeshIsComposedOnce) {
   EXPECT_EQ(bit.verts, composed);
   EXPECT_TRUE(bit.object().activeSelf());
   for (const HexCluster* cluster : grid.clusters) EXPECT_EQ(cluster->motivations.count, 0);
+}
+
+TEST_F(Grid, DrawsEachQuadOnceAndGivesItsLinesBackWhenTheBitMoves) {
+  Generate(Round({0, 0}, 0));
+  GridBit& bit = grid.bits.At({0, 0});
+  const HexPatch& patch = grid.patches.At({0, 0});
+  const std::set<std::pair<float, float>> marks{{-1, -1}, {-1, 1}, {1, 1}, {1, -1}, {0, 0}};
+  int vertices = 0;
+  for (int i = 0; i < bit.object().childCount(); ++i) {
+    const SceneObject& child = bit.object().child(i);
+    const Mesh& mesh = *child.Get<MeshFilter>()->sharedMesh;
+    EXPECT_EQ(child.layer, LayerMaster::gridLayer);
+    EXPECT_LE(mesh.vertexCount(), 175);
+    EXPECT_EQ(mesh.triangles().size(), mesh.vertexCount() / 5 * 12u);
+    for (const float2& mark : mesh.uvs(1)) EXPECT_TRUE(marks.contains({mark.x, mark.y}));
+    vertices += mesh.vertexCount();
+  }
+  const int meshes = bit.object().childCount();
+  EXPECT_EQ(meshes, (patch.quadCount() + 34) / 35);
+  EXPECT_EQ(vertices, 5 * patch.quadCount());
+
+  // Let go, the bit is the first that a new position claims.
+  const int pooled = game.world.worldMeshes->object().childCount();
+  grid.Focus(Round({2160, 0}, 0));
+  grid.Focus(Round({4320, 0}, 0));
+  ASSERT_EQ(bit.hexPos, int2(4320, 0));
+  EXPECT_EQ(bit.object().childCount(), 0);
+  EXPECT_EQ(game.world.worldMeshes->object().childCount(), pooled + meshes);
 }
 
 TEST_F(Grid, AVertexQuerySaysWhyItHasNoAnswer) {

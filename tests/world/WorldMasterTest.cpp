@@ -92,6 +92,22 @@ TEST(Boot, EndsWithTheNameOfADamagedAsset) {
   }
 }
 
+TEST(Boot, FullScreenTakesTheLargestListedSizeOrJustSwitchesOn) {
+  TestEngine engine;
+  ScriptedHost& host = engine.machine.host;
+  host.fullscreenSizes = {{800, 600}, {1920, 1080}};
+  BootMaster::DoFullscreen();
+  EXPECT_EQ(host.askedFullscreenSize, int2(1920, 1080));
+  EXPECT_TRUE(host.display.fullscreen);
+
+  host.SetFullscreen(false);
+  host.askedFullscreenSize.reset();
+  host.fullscreenSizes.emplace();
+  BootMaster::DoFullscreen();
+  EXPECT_EQ(host.askedFullscreenSize, std::nullopt);
+  EXPECT_TRUE(host.display.fullscreen);
+}
+
 TEST(WorldMaster, StopsWhenTheFramesBudgetIsSpent) {
   TestGame game;
   game.machine.clock.readingStep = 0.003;

@@ -15,8 +15,11 @@ class ScriptedHost : public Host {
   void Poll() override;
   void Present() override {}
   void SetFullscreen(bool fullscreen) override { display.fullscreen = fullscreen; }
-  std::vector<int2> FullscreenSizes() override { return {display.size}; }
-  void SetFullscreenSize(int2) override { SetFullscreen(true); }
+  std::vector<int2> FullscreenSizes() override { return fullscreenSizes.value_or(std::vector{display.size}); }
+  void SetFullscreenSize(int2 size) override {
+    askedFullscreenSize = size;
+    SetFullscreen(true);
+  }
   void SetSwapInterval(int blanks) override { swapInterval = blanks; }
   void LockOrientation(std::optional<Orientation> orientation) override { lockedOrientation = orientation; }
   void SetCursorVisible(bool visible) override { cursorVisible = visible; }
@@ -25,6 +28,9 @@ class ScriptedHost : public Host {
   void OpenUrl(const std::string& url) override { openedUrls.push_back(url); }
   bool ShowDialog(const FileDialog& dialog, DialogAnswer answer) override;
 
+  /// The sizes of the display's modes, smallest first; unset, the only one is the window's.
+  std::optional<std::vector<int2>> fullscreenSizes;
+  std::optional<int2> askedFullscreenSize;
   int swapInterval = 1;
   std::optional<Orientation> lockedOrientation;
   bool cursorVisible = true;

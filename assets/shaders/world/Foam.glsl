@@ -16,7 +16,9 @@ void main() {
 #else
 void main() {
   vec4 noise = Noise(world.xz * 1.6 + _Time * 0.07) - 0.5;
-  float fromSand = (1.0 - band.x) * band.y;
+  // A finer wobble, so that a line wanders of itself rather than bending where the band's triangles meet.
+  vec4 wobble = Noise(world.xz * 4.3 - _Time * 0.05) - 0.5;
+  float fromSand = (1.0 - band.x) * band.y + wobble.x * 0.07 * band.x;
   float inBand = smoothstep(0.0, 0.7, band.x);
 
   // Lines of foam roll in, and break up as they come; one more clings to the sand.

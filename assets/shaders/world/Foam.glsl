@@ -30,7 +30,7 @@ void main() {
   float foam = max(line * inBand * 0.66, 0.8 - 0.8 * smoothstep(-blur, blur, (fromSand - edge) * 2.4));
 
   vec3 light = ToDisplay(OpenLight());
-  vec4 shallows = vec4(mix(vec3(0.74), vec3(0.62, 0.80, 0.72), _ShadingTexLightStack.x) * light, 1) * band.x * band.x * 0.6;
+  vec4 shallows = vec4(mix(vec3(0.74), vec3(0.62, 0.80, 0.72), _ShadingTexLightStack.x) * light, 1) * band.x * band.x * (0.6 - 0.3 * Night());
   fragColor = mix(shallows, vec4(vec3(1.02, 1.04, 1.02) * light, 1), foam) * (1.0 - StackView());
 }
 #endif

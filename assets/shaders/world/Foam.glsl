@@ -25,7 +25,9 @@ void main() {
   float phase = (fromSand + noise.x * 0.14) * 2.4 + _Time * 0.13 + band.z * 3.0;
   float blur = fwidth(phase) + 0.01;
   float thickness = (0.02 + 0.1 * band.x) * saturate(0.75 + noise.y * 2.6);
-  float line = smoothstep(-blur, blur, thickness - abs(fract(phase) - 0.5)) * saturate(thickness / blur);
+  // Soft edges, which foam has, and which keep a line from looking drawn where it bends.
+  float soft = blur + 0.02;
+  float line = smoothstep(-soft, soft, thickness - abs(fract(phase) - 0.5)) * saturate(thickness / soft);
   float edge = 0.05 + 0.025 * sin(_Time * 0.7 + band.z * 9.0) + 0.06 * noise.z;
   float foam = max(line * inBand * 0.66, 0.8 - 0.8 * smoothstep(-blur, blur, (fromSand - edge) * 2.4));
 

@@ -4,7 +4,9 @@
 #include "engine/render/Renderer.h"
 #include "graph/Graph.h"
 #include "modules/look/ShadowBaker.h"
+#include "persistence/SaveSystem.h"
 #include "support/Photographer.h"
+#include "ui/UiMaster.h"
 #include "world/ShaderIds.h"
 
 namespace Isleforge {
@@ -131,6 +133,29 @@ TEST_F(TownLook, NightIsDarkBlueWithWarmLightsAndTheDimBlurs) {
   EXPECT_LT(Brightness(sea), Brightness(day.at(5, 100)) / 2);
   EXPECT_GT(sea[2], sea[0] * 2);
   EXPECT_TRUE(game.log.errors.empty());
+}
+
+/// Neighbours in a row that differ by more than a smoothed edge would let them.
+long HardSteps(const Image& picture) {
+  long steps = 0;
+  for (size_t i = 1; i < picture.pixels.size(); ++i) {
+    steps += std::abs(Brightness(picture.pixels[i]) - Brightness(picture.pixels[i - 1])) > 60;
+  }
+  return steps;
+}
+
+TEST_F(TownLook, EdgesAreSmoothedWhenTheSettingSaysSo) {
+  game.LoadSample("02-cottage");
+  photographer.FrameTown(30, 30);
+  const auto drawnWith = [&](bool smooth) {
+    game.world.saveSystem->settingsData.antiAliasing = smooth;
+    game.world.uiMaster->UpdateAntialiasing();
+    EXPECT_EQ(renderer.quality.antiAliasing, 1) << "the engine's own level stays as it is";
+    return HardSteps(photographer.Shoot());
+  };
+  const long smoothed = drawnWith(true), jagged = drawnWith(false);
+  EXPECT_LT(smoothed, jagged * 0.7f) << smoothed << " against " << jagged;
+  EXPECT_NEAR(drawnWith(true), smoothed, smoothed * 0.05f);
 }
 
 }  // namespace

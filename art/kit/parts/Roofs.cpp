@@ -88,7 +88,7 @@ void DrawSteppedGable(const SideDraft& side) {
 
 void DrawPartyWall(const Pen& pen) {
   constexpr float x = -partyWallHalfWidth;
-  pen.Prism(Coping, Coping, {-2 * x, 0, 0},
+  pen.Prism(Stone, Coping, {-2 * x, 0, 0},
             {{x, -36, -12}, {x, -17, -12}, {x, 112, 114}, {x, 124, cellEdge}, {x, -36, cellEdge}});
 }
 

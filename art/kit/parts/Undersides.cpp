@@ -70,13 +70,17 @@ void DrawVault(const SideDraft& side) {
   }
 }
 
-/// A scrolled corbel under the ceiling, from the wall outward. It is pale, to stand out from the timber in the shade.
+/// A stone corbel under the ceiling, from the wall outward: a square head, then an ogee that curls back into the wall.
 void DrawBracket(const Pen& pen, float z) {
-  constexpr float reach = 125, drop = 106, thickness = 28;
+  constexpr float reach = 96, drop = 100, thickness = 26, head = 0.16f;
+  constexpr int curveSegments = 6;
   const auto at = [z](float out, float down) { return float3(out * reach, floorY - down * drop, z - thickness / 2); };
-  pen.Prism(Trim, Trim, {0, 0, thickness},
-            {at(0, 0), at(1, 0), at(1, 0.26f), at(0.86f, 0.42f), at(0.62f, 0.46f), at(0.44f, 0.64f), at(0.38f, 0.86f),
-             at(0.22f, 1), at(0, 1)});
+  std::vector<float3> base{at(0, 0), at(1, 0)};
+  for (int i = 0; i <= curveSegments; i++) {
+    const float t = static_cast<float>(i) / curveSegments;
+    base.push_back(at(1 - t * t * (3 - 2 * t), head + (1 - head) * t));
+  }
+  pen.Prism(Stone, Stone, {0, 0, thickness}, base);
 }
 
 /// A strut from the post up to the ceiling, along z one way or the other.

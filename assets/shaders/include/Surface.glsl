@@ -7,7 +7,7 @@ uniform sampler2D _TypeTex;
 uniform sampler2D _PaletteTex;
 
 const int paintFixed = 0, paintWall = 1, paintRoof = 2, paintWindow = 3, paintLamp = 4;
-const int surfaceWall = 0, surfaceRidge = 2, surfaceSoffit = 3, surfaceSwatch = 12, surfaceBrick = 13;
+const int surfaceWall = 0, surfaceRidge = 2, surfaceSoffit = 3, surfaceGrass = 8, surfaceSwatch = 12, surfaceBrick = 13;
 
 // Pieces across and rows up in a pattern unit; how far every other row is shifted; how much rows overlap like tiles.
 const vec4 bonds[14] = vec4[](
@@ -115,6 +115,11 @@ vec3 Painted(Surface surface, vec2 uv, vec3 world, vec3 normal) {
   vec2 blotch = Noise(plane * 2.3).xy - 0.5;
   float grain = (Noise(plane * 31.0).z - 0.5) * (1.0 - smoothstep(0.012, 0.04, length(fwidth(plane))));
   vec3 wear = 1.0 + (blotch.x + blotch.y * vec3(0.5, 0.2, -0.4)) * finish.z + grain * finish.w;
+  if (surface.kind == surfaceGrass) {
+    // Tufts, some lusher and some drier, between the blotches and the grain.
+    vec2 tuft = Noise(plane * 9.0).zw - 0.5;
+    wear *= 1.0 + (tuft.x * 0.16 + tuft.y * vec3(0.07, 0.02, -0.1)) * (1.0 - smoothstep(0.03, 0.09, length(fwidth(plane))));
+  }
   return surface.color * Bond(pattern, world, normal, bonds[surface.kind], finish) * wear;
 }
 #endif

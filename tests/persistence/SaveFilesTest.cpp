@@ -81,6 +81,13 @@ TEST(SaveFiles, BoundNestingAndLengths) {
   vast.BeginArray(Nrbf::Writer::rootId, box, INT32_MAX);
   vast.Write(Nrbf::Record::ObjectNullMultiple, INT32_MAX);
   EXPECT_THROW(DecodeBinaryTown(vast.Finish()), FormatError);
+
+  // However deep the markup, the reader walks only the records it knows.
+  std::string nested = "<SaveData>";
+  for (int i = 0; i < 500'000; ++i) nested += "<a>";
+  EXPECT_THROW(DecodeXmlTown(ToBytes(nested)), FormatError);
+  for (int i = 0; i < 500'000; ++i) nested += "</a>";
+  EXPECT_EQ(DecodeXmlTown(ToBytes(nested + "</SaveData>")).voxels.size(), 0u);
 }
 
 TEST(SaveFiles, NoCutOrScratchDoesMoreThanFailTheLoad) {

@@ -159,7 +159,9 @@ TEST(BuildInfo, ComesFromThisBuildAndWritesItself) {
   TestEngine engine;
   BuildSystem::BuildInfo info = BuildSystem::BuildInfo::Load();
   const bool inCheckout = std::filesystem::exists(Isleforge::DataPath("../../.git"));
-  EXPECT_THAT(info.buildRevision, testing::MatchesRegex(inCheckout ? "([0-9a-f]{40})?" : ""));
+  EXPECT_THAT(info.buildRevision, testing::MatchesRegex(inCheckout ? "[0-9a-f]{40}" : ""));
+  EXPECT_EQ(info.revisionCommitTime.ticks > 0, inCheckout);
+  EXPECT_LE(info.revisionCommitTime.ticks, info.buildTime.ticks);
   EXPECT_GT(info.buildTime.ticks, SteppedClock().startTicks);
   EXPECT_LE(info.buildTime.ticks, SystemClock().UtcTicks());
 

@@ -1,6 +1,6 @@
 #include "platform/PlatformFixture.h"
 #include "platform/android/AndroidCloudRequests.h"
-#include "platform/prefs/IPlatformPlayerPrefs.h"
+#include "platform/prefs/PlatformPlayerPrefs.h"
 
 namespace VantorStudios::VantorSDK {
 namespace {
@@ -158,6 +158,17 @@ TEST_F(PlayerPrefs, ADamagedFileIsAFailedLoad) {
     EXPECT_TRUE(engine.log.Contains("Loading player prefs failed, using default data"));
     EXPECT_EQ(prefs.GetInt("a", 7), 7);
   }
+}
+
+TEST(PlayerPrefsAlone, NeedAPlatform) {
+  TestEngine engine;
+  Internal::PlatformPlayerPrefs prefs;
+  const Request load = prefs.Load(), save = prefs.Save();
+  for (int i = 0; i < 3; ++i) prefs.Update();
+  for (const Request& request : {load, save}) {
+    EXPECT_EQ(request->errorMessage(), "Platform is not initialized!");
+  }
+  EXPECT_EQ(prefs.GetInt("a", 7), 7);
 }
 
 }  // namespace

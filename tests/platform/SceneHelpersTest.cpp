@@ -155,6 +155,24 @@ TEST_F(DebugMenuTest, TakesClicksAndText) {
   EXPECT_TRUE(engine.log.Contains("text: typed"));
 }
 
+TEST_F(DebugMenuTest, ScrollsALongColumn) {
+  for (int i = 0; i < 60; ++i) menu.AddLabel({"row " + std::to_string(i)});
+  Press({Key::Escape});
+  const auto top = [&](std::string_view caption) {
+    for (const Text* text : engine.top.GetAllInChildren<Text>()) {
+      if (text->text() == caption) return text->rectTransform().worldRect().max.y;
+    }
+    return 0.f;
+  };
+  const float before = top("row 0");
+  hands.MoveTo({10, 300});
+  hands.Send(HostEvent::Wheel{{0, -100}});
+  engine.Frames(2);
+  EXPECT_GT(top("row 0"), before);
+  EXPECT_GT(top("row 59"), 0);
+  EXPECT_LT(top("row 59"), 720);
+}
+
 TEST(BuildInfo, ComesFromThisBuildAndWritesItself) {
   TestEngine engine;
   BuildSystem::BuildInfo info = BuildSystem::BuildInfo::Load();

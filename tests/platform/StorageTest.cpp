@@ -149,12 +149,19 @@ TEST_F(PlayerPrefs, GoThroughStorageAndBack) {
 TEST_F(PlayerPrefs, ADamagedFileIsAFailedLoad) {
   Start();
   IPlatformPlayerPrefs& prefs = *Platform::PlayerPrefs;
-  for (const Bytes& file :
-       {Bytes(), Bytes(12, 0xff), Bytes(12, 0x7f), Bytes{1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 'a', 1}}) {
+  // A count is weighed against the bytes that are left before anything is made for it.
+  const std::pair<Bytes, std::string> damaged[] = {
+      {Bytes(), "The data ends early"},
+      {Bytes(12, 0xff), "A count exceeds the data"},
+      {Bytes(12, 0x7f), "A count exceeds the data"},
+      {Bytes{1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 'a', 1}, "The data ends early"},
+      {Bytes{0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff}, "A string's length never ends"},
+  };
+  for (const auto& [file, error] : damaged) {
     disk[prefsFile] = file;
     prefs.SetInt("a", 1);
     engine.log.Clear();
-    EXPECT_FALSE(Await(prefs.Load()).succeeded());
+    EXPECT_EQ(ErrorOf(prefs.Load()), error);
     EXPECT_TRUE(engine.log.Contains("Loading player prefs failed, using default data"));
     EXPECT_EQ(prefs.GetInt("a", 7), 7);
   }

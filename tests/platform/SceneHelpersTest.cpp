@@ -67,6 +67,9 @@ TEST_F(SceneHelpers, ConditionsAskTheBackEndAndSwitchObjects) {
   EXPECT_TRUE(FeatureMatch(partlySupported, MatchMode::Any).IsSatisfied());
   EXPECT_FALSE(FeatureMatch(partlySupported).IsSatisfied());
   EXPECT_FALSE(FeatureMatch({}, MatchMode::Any).IsSatisfied());
+  EXPECT_TRUE(FeatureMatch({}).IsSatisfied());
+  EXPECT_FALSE(SystemMatch(mobileOrWindows, MatchMode(2)).IsSatisfied());
+  EXPECT_THAT(engine.log.errors, ElementsAre("Unhandled MatchMode 2"));
   EXPECT_FALSE(AndConditions({yes, nullptr}).IsSatisfied());
   EXPECT_TRUE(OrConditions({nullptr, yes}).IsSatisfied());
   EXPECT_TRUE(engine.log.Contains("Child condition is null!"));

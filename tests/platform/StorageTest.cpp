@@ -128,19 +128,24 @@ TEST_F(PlayerPrefs, GoThroughStorageAndBack) {
   EXPECT_FALSE(Await(prefs.Load()).succeeded());
 
   prefs.SetInt("a", 1);
-  prefs.SetFloat("b", 1);
-  prefs.SetString("a", std::string(200, 'x'));
   Await(prefs.Save());
-  Bytes expected{1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 'a', 1, 0, 0, 0, 1, 'b', 0, 0, 0x80, 0x3f, 1, 'a', 0xc8, 1};
-  expected.resize(expected.size() + 200, 'x');
+  EXPECT_EQ(disk[prefsFile], (Bytes{1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 'a', 1, 0, 0, 0}));
+
+  const std::string longKey(200, 'x');
+  prefs.SetFloat(longKey, 1);
+  prefs.SetString("a", "b");
+  Await(prefs.Save());
+  Bytes expected{1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 'a', 1, 0, 0, 0, 0xc8, 1};
+  for (const char letter : longKey) expected.push_back(letter);
+  for (const uint8_t byte : Bytes{0, 0, 0x80, 0x3f, 1, 'a', 1, 'b'}) expected.push_back(byte);
   EXPECT_EQ(disk[prefsFile], expected);
 
   prefs.DeleteKey("a");
   EXPECT_FALSE(prefs.HasKey("a"));
   EXPECT_TRUE(Await(prefs.Load()).succeeded());
   EXPECT_EQ(prefs.GetInt("a", 7), 1);
-  EXPECT_EQ(prefs.GetFloat("b", 7), 1);
-  EXPECT_EQ(prefs.GetString("a", "").size(), 200u);
+  EXPECT_EQ(prefs.GetFloat(longKey, 7), 1);
+  EXPECT_EQ(prefs.GetString("a", ""), "b");
 
   Await(prefs.DeleteAll());
   EXPECT_EQ(disk[prefsFile], Bytes(12, 0));

@@ -62,6 +62,21 @@ TEST_F(OlderSavePath, WritesListsReadsCopiesAndDeletesTowns) {
   EXPECT_THAT(storage->files(), SizeIs(3));
 }
 
+TEST_F(OlderSavePath, CopiesMadeInOneInstantGetFilesOfTheirOwn) {
+  Put("Saves/a.bin", Tower(1));
+  Put("Saves/b.bin", Tower(2));
+  LoadCards();
+  Routine first = cards->DuplicateCard(cards->activeCards[0]);
+  Routine second = cards->DuplicateCard(cards->activeCards[1]);
+  engine->RunUntil([&] { return !(first.Step() | second.Step()); });
+  EXPECT_THAT(cards->activeCards, SizeIs(4));
+  std::vector<size_t> copies;
+  for (const std::string& path : storage->files()) {
+    if (path.starts_with("Saves/Town")) copies.push_back(StoredSize(path));
+  }
+  EXPECT_THAT(copies, UnorderedElementsAre(1u, 2u));
+}
+
 TEST_F(OlderSavePath, AFailedOrUnsafeWriteLosesNothing) {
   Put("Saves/a.bin", Tower(1));
   const auto before = disk;

@@ -1,5 +1,6 @@
 #include "platform/PlatformFixture.h"
 #include "platform/messenger/LocalizationService.h"
+#include "platform/messenger/PlatformSystemMessengerBase.h"
 #include "platform/noop/NoopPlatformSDK.h"
 
 namespace VantorStudios::VantorSDK {
@@ -14,7 +15,12 @@ TEST_F(BackEnd, StartsOfflineWithAllItsServices) {
   IPlatformSDK& sdk = Start();
   EXPECT_FALSE(sdk.IsUserSigningIn());
   EXPECT_EQ(sdk.User(), nullptr);
-  EXPECT_TRUE(Platform::Messenger && Platform::Localisation && Platform::PlayerPrefs);
+  ASSERT_TRUE(Platform::Messenger && Platform::Localisation && Platform::PlayerPrefs);
+  // The game shows and translates none of the platform's texts.
+  Platform::Messenger->ShowConfirm("Signed in", "OK", [] { ADD_FAILURE(); });
+  engine.Frames(2);
+  EXPECT_EQ(Platform::Localisation->Translate(TextID("Signed in"), Language::German), "");
+  EXPECT_EQ(Platform::Localisation->DefaultLanguage(), Language::Afrikaans);
   EXPECT_EQ(static_cast<int>(sdk.GetSystemLanguage()), 43);
   EXPECT_TRUE(sdk.AreFeaturesSupported(PlatformFeature(10839)));
   EXPECT_EQ(sdk.ShowWishlistUI()->errorMessage(), "Feature Wishlist is not supported");

@@ -67,6 +67,9 @@ TEST_F(SceneHelpers, ConditionsAskTheBackEndAndSwitchObjects) {
   EXPECT_TRUE(FeatureMatch(partlySupported, MatchMode::Any).IsSatisfied());
   EXPECT_FALSE(FeatureMatch(partlySupported).IsSatisfied());
   EXPECT_FALSE(FeatureMatch({}, MatchMode::Any).IsSatisfied());
+  EXPECT_TRUE(FeatureMatch({}).IsSatisfied());
+  EXPECT_FALSE(SystemMatch(mobileOrWindows, MatchMode(2)).IsSatisfied());
+  EXPECT_THAT(engine.log.errors, ElementsAre("Unhandled MatchMode 2"));
   EXPECT_FALSE(AndConditions({yes, nullptr}).IsSatisfied());
   EXPECT_TRUE(OrConditions({nullptr, yes}).IsSatisfied());
   EXPECT_TRUE(engine.log.Contains("Child condition is null!"));
@@ -155,11 +158,31 @@ TEST_F(DebugMenuTest, TakesClicksAndText) {
   EXPECT_TRUE(engine.log.Contains("text: typed"));
 }
 
+TEST_F(DebugMenuTest, ScrollsALongColumn) {
+  for (int i = 0; i < 60; ++i) menu.AddLabel({"row " + std::to_string(i)});
+  Press({Key::Escape});
+  const auto top = [&](std::string_view caption) {
+    for (const Text* text : engine.top.GetAllInChildren<Text>()) {
+      if (text->text() == caption) return text->rectTransform().worldRect().max.y;
+    }
+    return 0.f;
+  };
+  const float before = top("row 0");
+  hands.MoveTo({10, 300});
+  hands.Send(HostEvent::Wheel{{0, -100}});
+  engine.Frames(2);
+  EXPECT_GT(top("row 0"), before);
+  EXPECT_GT(top("row 59"), 0);
+  EXPECT_LT(top("row 59"), 720);
+}
+
 TEST(BuildInfo, ComesFromThisBuildAndWritesItself) {
   TestEngine engine;
   BuildSystem::BuildInfo info = BuildSystem::BuildInfo::Load();
   const bool inCheckout = std::filesystem::exists(Isleforge::DataPath("../../.git"));
-  EXPECT_THAT(info.buildRevision, testing::MatchesRegex(inCheckout ? "([0-9a-f]{40})?" : ""));
+  EXPECT_THAT(info.buildRevision, testing::MatchesRegex(inCheckout ? "[0-9a-f]{40}" : ""));
+  EXPECT_EQ(info.revisionCommitTime.ticks > 0, inCheckout);
+  EXPECT_LE(info.revisionCommitTime.ticks, info.buildTime.ticks);
   EXPECT_GT(info.buildTime.ticks, SteppedClock().startTicks);
   EXPECT_LE(info.buildTime.ticks, SystemClock().UtcTicks());
 

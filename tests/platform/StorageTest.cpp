@@ -1,6 +1,6 @@
 #include "platform/PlatformFixture.h"
 #include "platform/android/AndroidCloudRequests.h"
-#include "platform/prefs/IPlatformPlayerPrefs.h"
+#include "platform/prefs/PlatformPlayerPrefs.h"
 
 namespace VantorStudios::VantorSDK {
 namespace {
@@ -128,19 +128,24 @@ TEST_F(PlayerPrefs, GoThroughStorageAndBack) {
   EXPECT_FALSE(Await(prefs.Load()).succeeded());
 
   prefs.SetInt("a", 1);
-  prefs.SetFloat("b", 1);
-  prefs.SetString("a", std::string(200, 'x'));
   Await(prefs.Save());
-  Bytes expected{1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 'a', 1, 0, 0, 0, 1, 'b', 0, 0, 0x80, 0x3f, 1, 'a', 0xc8, 1};
-  expected.resize(expected.size() + 200, 'x');
+  EXPECT_EQ(disk[prefsFile], (Bytes{1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 'a', 1, 0, 0, 0}));
+
+  const std::string longKey(200, 'x');
+  prefs.SetFloat(longKey, 1);
+  prefs.SetString("a", "b");
+  Await(prefs.Save());
+  Bytes expected{1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 'a', 1, 0, 0, 0, 0xc8, 1};
+  for (const char letter : longKey) expected.push_back(letter);
+  for (const uint8_t byte : Bytes{0, 0, 0x80, 0x3f, 1, 'a', 1, 'b'}) expected.push_back(byte);
   EXPECT_EQ(disk[prefsFile], expected);
 
   prefs.DeleteKey("a");
   EXPECT_FALSE(prefs.HasKey("a"));
   EXPECT_TRUE(Await(prefs.Load()).succeeded());
   EXPECT_EQ(prefs.GetInt("a", 7), 1);
-  EXPECT_EQ(prefs.GetFloat("b", 7), 1);
-  EXPECT_EQ(prefs.GetString("a", "").size(), 200u);
+  EXPECT_EQ(prefs.GetFloat(longKey, 7), 1);
+  EXPECT_EQ(prefs.GetString("a", ""), "b");
 
   Await(prefs.DeleteAll());
   EXPECT_EQ(disk[prefsFile], Bytes(12, 0));
@@ -149,15 +154,33 @@ TEST_F(PlayerPrefs, GoThroughStorageAndBack) {
 TEST_F(PlayerPrefs, ADamagedFileIsAFailedLoad) {
   Start();
   IPlatformPlayerPrefs& prefs = *Platform::PlayerPrefs;
-  for (const Bytes& file :
-       {Bytes(), Bytes(12, 0xff), Bytes(12, 0x7f), Bytes{1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 'a', 1}}) {
+  // A count is weighed against the bytes that are left before anything is made for it.
+  const std::pair<Bytes, std::string> damaged[] = {
+      {Bytes(), "The data ends early"},
+      {Bytes(12, 0xff), "A count exceeds the data"},
+      {Bytes(12, 0x7f), "A count exceeds the data"},
+      {Bytes{1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 'a', 1}, "The data ends early"},
+      {Bytes{0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff}, "A string's length never ends"},
+  };
+  for (const auto& [file, error] : damaged) {
     disk[prefsFile] = file;
     prefs.SetInt("a", 1);
     engine.log.Clear();
-    EXPECT_FALSE(Await(prefs.Load()).succeeded());
+    EXPECT_EQ(ErrorOf(prefs.Load()), error);
     EXPECT_TRUE(engine.log.Contains("Loading player prefs failed, using default data"));
     EXPECT_EQ(prefs.GetInt("a", 7), 7);
   }
+}
+
+TEST(PlayerPrefsAlone, NeedAPlatform) {
+  TestEngine engine;
+  Internal::PlatformPlayerPrefs prefs;
+  const Request load = prefs.Load(), save = prefs.Save();
+  for (int i = 0; i < 3; ++i) prefs.Update();
+  for (const Request& request : {load, save}) {
+    EXPECT_EQ(request->errorMessage(), "Platform is not initialized!");
+  }
+  EXPECT_EQ(prefs.GetInt("a", 7), 7);
 }
 
 }  // namespace

@@ -33,6 +33,8 @@ class SaveCardsHandler : public Component, public UiMaster::IUiSetup {
 
   SaveCard& SetNewCard(const std::string& name, const SaveData& town);
   void UpdateCardLastWriteTime(const std::string& name, int64_t ticks);
+  /// The shown card of that file name, or null.
+  SaveCard* FindCard(const std::string& name) const;
   Routine DuplicateCard(SaveCard* card);
   /// Deleting the last town starts a new one.
   Routine DeleteCard(SaveCard* card);
@@ -48,7 +50,6 @@ class SaveCardsHandler : public Component, public UiMaster::IUiSetup {
   Routine LoadingAllSaveCards();
   void ShowFile(const std::string& path, ByteView bytes);
   SaveCard& AddCard(const std::string& path, const SaveData& town);
-  SaveCard* FindCard(const std::string& name) const;
 
   std::vector<SaveCard*> cardPool;  ///< Every card, in use or not.
   Routine loadingAllSaveCards;

@@ -135,7 +135,8 @@ Routine StorageUtils::GetUniqueSaveName(std::string* name) {
     *name = names.Draw(extension);
     const auto exists = TownStorage().FileExists(GetSaveFilePath(*name));
     co_yield Await(exists);
-    taken = exists->Result;
+    // Two searches that began in one instant draw the same names, and a card may not have its file yet.
+    taken = exists->Result || (saveCardsHandler && saveCardsHandler->FindCard(*name));
   }
 }
 

@@ -38,6 +38,7 @@ class StorageUtils : public Component {
 
   Routine RefreshFilesList(Callback callback);
   const std::vector<std::string>& files() const { return loadedFiles; }
+  /// A name that neither a file nor a card has.
   Routine GetUniqueSaveName(std::string* name);
 
   static std::string GetSaveFilePath(const std::string& name) { return "Saves/" + name; }

@@ -1,4 +1,4 @@
-// monkey [INPUTS] [SEED]: a long run of the monkey, best in build/sanitize. In the first fifth it quits and starts the
+// monkey [INPUTS] [SEED]: a long run of the monkey, best in build/sanitize. In the first tenth it quits and starts the
 // game as it likes. The rest is one sitting, long enough for the solver's counter to be reset and for a leak to show.
 
 #include <fmt/core.h>
@@ -18,7 +18,7 @@ using namespace Isleforge;
 namespace {
 
 constexpr int reportCount = 20;
-constexpr int reportsWithRestarts = reportCount / 5;
+constexpr int reportsWithRestarts = reportCount / 10;
 
 double HeapMegabytes() {
   const bool sanitized = __sanitizer_get_current_allocated_bytes;
@@ -60,5 +60,7 @@ int main(int argc, char** argv) {
     fmt::print(stderr, "After {} inputs: {}\n", monkey.tally.inputs, failure.what());
     return EXIT_FAILURE;
   }
+  for (const auto& [gesture, count] : monkey.tally.gestures) fmt::print("{:>9} {}\n", count, gesture);
   for (const auto& [control, presses] : monkey.tally.presses) fmt::print("{:>9} {}\n", presses, control);
+  if (monkey.tally.counterResets == 0) fmt::print(stderr, "The solver's counter was never reset: play for longer.\n");
 }

@@ -19,8 +19,9 @@ class Monkey {
     int edits = 0;
     int loads = 0;
     int starts = 0;
-    int counterResets = 0;               ///< The solver's.
-    std::map<std::string, int> presses;  ///< By the names of a control's parent and of itself.
+    int counterResets = 0;                ///< The solver's.
+    std::map<std::string, int> presses;   ///< By the names of a control's parent and of itself.
+    std::map<std::string, int> gestures;  ///< By what the hands did.
   };
 
   explicit Monkey(uint32_t seed);

@@ -31,20 +31,39 @@ std::vector<const SceneObject*> Controls(const UiMaster& ui) {
 }  // namespace
 
 void Monkey::MakeGesture() {
-  static constexpr std::pair<Gesture, int> weights[] = {
-      {&Monkey::ClickTown, 50},   {&Monkey::PressControl, 30},  {&Monkey::Browse, 6},
-      {&Monkey::Drag, 8},         {&Monkey::TurnWheel, 12},     {&Monkey::Pinch, 3},
-      {&Monkey::PressKey, 20},    {&Monkey::Type, 3},           {&Monkey::PressGamepad, 25},
-      {&Monkey::PushStick, 8},    {&Monkey::BuildByGamepad, 6}, {&Monkey::Rewind, 10},
-      {&Monkey::StrayEvent, 8},   {&Monkey::Resize, 2},         {&Monkey::FillClipboard, 3},
-      {&Monkey::UpsetStorage, 3}, {&Monkey::ChangeSpeed, 3},    {&Monkey::Pause, 8},
-      {&Monkey::BuildAWhile, 10},
+  struct Kind {
+    Gesture gesture;
+    int weight;
+    const char* name;
+  };
+  static constexpr Kind kinds[] = {
+      {&Monkey::ClickTown, 50, "click the town"},
+      {&Monkey::PressControl, 30, "press a control"},
+      {&Monkey::Browse, 6, "browse the menus"},
+      {&Monkey::Drag, 8, "drag"},
+      {&Monkey::TurnWheel, 12, "turn the wheel"},
+      {&Monkey::Pinch, 3, "pinch"},
+      {&Monkey::PressKey, 20, "press a key"},
+      {&Monkey::Type, 3, "type"},
+      {&Monkey::PressGamepad, 25, "press a gamepad button"},
+      {&Monkey::PushStick, 8, "push a stick"},
+      {&Monkey::BuildByGamepad, 6, "build by gamepad"},
+      {&Monkey::Rewind, 10, "rewind"},
+      {&Monkey::StrayEvent, 8, "stray"},
+      {&Monkey::Resize, 2, "resize"},
+      {&Monkey::FillClipboard, 3, "fill the clipboard"},
+      {&Monkey::UpsetStorage, 3, "upset storage"},
+      {&Monkey::ChangeSpeed, 3, "change speed"},
+      {&Monkey::Pause, 8, "pause"},
+      {&Monkey::BuildAWhile, 10, "build a while"},
   };
   int total = 0;
-  for (const auto& entry : weights) total += entry.second;
+  for (const Kind& kind : kinds) total += kind.weight;
   int drawn = Below(total);
-  for (const auto& [gesture, weight] : weights) {
-    if ((drawn -= weight) < 0) return (this->*gesture)();
+  for (const Kind& kind : kinds) {
+    if ((drawn -= kind.weight) >= 0) continue;
+    ++tally.gestures[kind.name];
+    return (this->*kind.gesture)();
   }
 }
 

@@ -123,7 +123,8 @@ void AddWater(ObjWriter& writer, const Sandbanker& shore, const float4x4& offset
   writer.AddSheet(Moved(mesh->vertices(), offset), uvs, mesh->triangles());
 }
 
-/// In the pose of which more is to be seen. What has its u beyond the atlas is not a part of the body.
+/// In the pose of which more is to be seen. What has its u beyond the atlas is not a part of the body, and a triangle
+/// that reaches it writes no line at all: its corners' lines would have numbers that no face uses.
 void AddBird(ObjWriter& writer, const Bird& bird, const float4x4& offset) {
   constexpr float lastBodyU = 1.5f;
   const bool showsFirstPose = bird.mf0->object().localScale().x > bird.mf1->object().localScale().x;

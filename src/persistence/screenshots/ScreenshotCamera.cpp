@@ -106,6 +106,7 @@ bool ScreenshotCamera::SaveImageToPath(const Image& image, const std::filesystem
   const bool png = path.extension() == ".png";
   if (image.empty() || (!png && path.extension() != ".jpg")) return false;
   try {
+    // The sky fills the picture, so it is opaque: the alpha that the passes leave behind is no transparency.
     runtime().files.Write(path, png ? EncodePng(image, Alpha::Drop) : EncodeJpeg(image, jpgQuality));
     return true;
   } catch (const FileError& failure) {

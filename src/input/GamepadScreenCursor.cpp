@@ -57,6 +57,7 @@ void GamepadScreenCursor::OnMenuStateChange(MenuState old, MenuState word) {
     visibleState.SetTarget(0);
     arrowState.SetTarget(0);
     isAdding = false;
+    // A hold that a menu broke into does not carry on from a pick that is out of date when the menu closes.
     actionCount = -1;
   }
 }
@@ -105,7 +106,8 @@ void GamepadScreenCursor::OnFrame() {
   }
 
   if (player.Pressed("Color Pick")) {
-    // A hidden cursor has not picked since the camera last moved.
+    // A hidden cursor has not picked since the camera last moved. Shown without a new time to fade, an idle cursor
+    // would blink for one frame.
     if (!visibleState.targetBool()) Pick();
     StayVisible();
     master->masterClicker->ColorPick();
@@ -135,7 +137,6 @@ void GamepadScreenCursor::Pick() { master->hoverData()->SetHover(position(), mas
 void GamepadScreenCursor::CountAction() {
   ++actionCount;
   actionT = 0;
-  StayVisible();
 }
 
 void GamepadScreenCursor::BeginHold(bool adds) {
@@ -145,6 +146,8 @@ void GamepadScreenCursor::BeginHold(bool adds) {
   if (adds ? !master->masterClicker->AddClick() : !master->masterClicker->RemoveClick()) return;
   adds ? master->hoverData()->JumpForwardOnAdd() : master->hoverData()->OnGamepadRemove();
   CountAction();
+  // Only the first action of a hold shows the cursor: one that the camera's turning has hidden stays hidden.
+  visibleState.SetTarget(1);
 }
 
 void GamepadScreenCursor::KeepAdding(float2 push) {

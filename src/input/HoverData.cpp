@@ -224,6 +224,7 @@ void HoverData::GamepadAddMove(float2 position, float2 delta, float actionT) {
   if (search.bestHeight == -1) return;
 
   dstHeight = search.bestHeight;
+  // Read again even when the cell stays: a destination across a side face still has the source's quads.
   if (const Vert best = master->grid->GetVertOrIterate(search.bestHexPos); best.validPosition()) dstVert = best;
   occupied = IsOccupied(dstVert.hexPos, dstHeight);
   validAdd = !occupied;

@@ -15,6 +15,9 @@ namespace {
 
 constexpr int topRing = 4;
 
+constexpr int notACorner = 4;
+
+/// `notACorner` for a quad that does not touch the vertex.
 int CornerOf(const Quad& quad, int2 hexPos) {
   return static_cast<int>(std::ranges::find(quad.v, hexPos) - quad.v.begin());
 }
@@ -54,6 +57,7 @@ void HoverHightlight::AddSideFace(const HoverData& hover) {
   for (int i = 0; i < 2; ++i) {
     const Quad& quad = vert.GetQuad((hover.side + i) % vert.quadCount);
     const int own = CornerOf(quad, vert.hexPos);
+    if (own == notACorner) continue;
     const int neighbour = Mod(own + (i == 0 ? -1 : 1), 4);
     AddQube(FindQube(quad, hover.srcHeight), own + topRing, neighbour + topRing, own);
     AddQube(FindQube(quad, hover.srcHeight + 1), own, neighbour, own + topRing);
@@ -66,6 +70,7 @@ void HoverHightlight::AddTopOrBottom(const HoverData& hover) {
   const int ownRing = above ? 0 : topRing;
   for (const Quad& quad : hover.srcVert.quads()) {
     const int own = CornerOf(quad, hover.srcVert.hexPos);
+    if (own == notACorner) continue;
     if (level == 0) {
       AddWaterQuad(quad, own);
     } else {

@@ -98,6 +98,7 @@ void Toucher::Sample(const Touch& touch) {
   Tracker& tracker = trackers[touch.fingerId];
   if (touch.phase != TouchPhase::Began) {
     tracker.Follow(touch.position);
+    // The system took the finger back: what it was pressing is called off, not done.
     if (touch.phase == TouchPhase::Canceled && tracker.draggable && state == State::Pressing) EndGesture(false);
     return;
   }

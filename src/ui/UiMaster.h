@@ -155,7 +155,7 @@ class UiMaster : public Component, public IOnScenePostProcess {
  private:
   struct Screen {
     Rect safeArea;
-    Orientation orientation{};
+    Engine::Orientation orientation{};
     float dpi = 0;
     int2 size{0};
     bool autoRotates = true;

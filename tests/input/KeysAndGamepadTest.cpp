@@ -126,6 +126,19 @@ TEST_F(Cursor, HoldingAddOnNothingStaysIdle) {
   EXPECT_EQ(VoxelCount(), towerSize);
 }
 
+TEST_F(Cursor, ACursorThatTurningHidHidesForTheRestOfTheHold) {
+  StartAt(Water());
+  hands.Set(GamepadButton::South, true);
+  ASSERT_EQ(VoxelCount(), towerSize + 1);
+  hands.Set(GamepadAxis::RightX, 1);
+  game.Wait(0.1);
+  hands.Set(GamepadAxis::RightX, 0);
+  EXPECT_FALSE(cursor.visibleState.targetBool());
+  game.Wait(2);
+  EXPECT_GT(VoxelCount(), towerSize + 1);
+  EXPECT_FALSE(cursor.visibleState.targetBool());
+}
+
 TEST_F(Cursor, HoldingRemoveStillRepeatsTwiceASecond) {
   Look(1);
   StartAt(Top());

@@ -1,4 +1,5 @@
 #include "engine/audio/AudioSource.h"
+#include "input/HoverHightlight.h"
 #include "input/InputModeManager.h"
 #include "input/Table.h"
 
@@ -43,6 +44,20 @@ TEST_F(Mouse, ASideFaceWithNoNeighbourOffersNoAdd) {
   std::swap(squares, editor.graph.FindCorner(tower)->squares);
   EXPECT_TRUE(hover.validRemove);
   EXPECT_FALSE(hover.validAdd);
+}
+
+TEST_F(Mouse, TheMarkOnWaterLeavesOutAQuadThatMissesTheVertex) {
+  hands.MoveTo(Water());
+  ASSERT_EQ(hover.srcHeight, -1);
+  HoverHightlight& mark = *game.world.hoverHightlight;
+  mark.Draw();
+  const int quads = hover.srcVert.quadCount;
+  EXPECT_EQ(mark.mesh->vertexCount(), 4 * quads);
+  Quad elsewhere = hover.srcVert.GetQuad(0);
+  for (int2& corner : elsewhere.v) corner += int2(1000, 0);
+  hover.srcVert.SetQuad(0, elsewhere);
+  mark.Draw();
+  EXPECT_EQ(mark.mesh->vertexCount(), 4 * (quads - 1));
 }
 
 TEST_F(Mouse, TheSkyAndTheHorizonOfferNothing) {

@@ -66,8 +66,9 @@ bool Contains(const int3x2& b, glm::vec<3, T> p) {
   using Point = glm::vec<3, T>;
   return glm::all(glm::lessThanEqual(Point(b.c0), p)) && glm::all(glm::lessThanEqual(p, Point(b.c1)));
 }
+/// True when `inner` starts no lower and ends no higher than `outer` on every axis, even if `inner` is inverted.
 inline bool Contains(const int3x2& outer, const int3x2& inner) {
-  return Contains(outer, inner.c0) && Contains(outer, inner.c1);
+  return glm::all(glm::lessThanEqual(outer.c0, inner.c0)) && glm::all(glm::lessThanEqual(inner.c1, outer.c1));
 }
 inline bool Intersects(const int3x2& a, const int3x2& b) {
   return glm::all(glm::lessThanEqual(a.c0, b.c1)) && glm::all(glm::lessThanEqual(b.c0, a.c1));

@@ -52,6 +52,21 @@ TEST_F(Saving, AutosaveWaitsTenSecondsAndKeepsTheFilesForm) {
   EXPECT_EQ(disk.size(), 2u);
 }
 
+TEST_F(Saving, SteadyEditingIsSavedFifteenSecondsAfterItsFirstChange) {
+  PutAsLast("old.binholm", Tower(1));
+  Start();
+  const auto editFor = [&](int seconds) {
+    for (int second = 0; second < seconds; ++second) {
+      Build();
+      engine->Wait(1);
+    }
+  };
+  editFor(14);
+  EXPECT_EQ(StoredSize("old.binholm"), 1u);
+  editFor(2);
+  EXPECT_GT(StoredSize("old.binholm"), 14u);
+}
+
 TEST_F(Saving, QuittingInAnyFrameOfTheBootHarmsNothing) {
   PutAsLast("a.binholm", Tower(3));
   const auto before = disk;

@@ -36,6 +36,22 @@ TEST(ExtraMath, InvBilinearFindsAPointOrRefuses) {
   EXPECT_LT(glm::distance(inAlmostASquare, float2(0.3f, 0.7f)), 1e-4);
 }
 
+TEST(ExtraMath, IntegerBoundsTruncateTheirCentreAndKnowTheirSurface) {
+  EXPECT_EQ(ExtraMath::Center({{-3, 0, 5}, {0, 1, 6}}), int3(-1, 0, 5));
+  const int3x2 box{int3(0), int3(4)};
+  for (const auto& [point, onEdge] :
+       {std::pair{int3(0, 2, 2), true}, {int3(4), true}, {int3(2), false}, {int3(5, 2, 2), false}}) {
+    EXPECT_EQ(ExtraMath::OnEdge(box, point), onEdge);
+  }
+  for (const auto& [inner, inside] : {std::pair{int3x2{int3(1), int3(4)}, true},
+                                      {int3x2{int3(1), int3(5)}, false},
+                                      {int3x2{int3(3), int3(1)}, true},
+                                      {int3x2{int3(6), int3(-2)}, true},
+                                      {int3x2{int3(-1), int3(2)}, false}}) {
+    EXPECT_EQ(ExtraMath::Contains(box, inner), inside);
+  }
+}
+
 TEST(ExtraMath, BinarySearchGivesTheMatchOrTheComplementOfItsPlace) {
   for (const auto& [key, result] : {std::pair{5, -3}, {0, -1}, {7, 2}, {9, -4}}) {
     EXPECT_EQ(ExtraMath::BinarySearch(std::vector{1, 3, 7}, key), result);

@@ -10,6 +10,10 @@
 
 namespace Isleforge {
 
+void BorderDrawer::OnEnable() {
+  if (master.aoBaker && master.aoBaker->marchingSquaresTex) SetupBlock();
+}
+
 void BorderDrawer::SetupBlock() { block.SetTexture("_MainTex", master.aoBaker->marchingSquaresTex.get()); }
 
 void BorderDrawer::Draw() {

@@ -14,7 +14,8 @@ class BorderDrawer : public Component {
   BorderDrawer(WorldMaster& master, const Material& material) : master(master), material(material) {}
 
   void OnStart() { SetupBlock(); }
-  void OnEnable() override { SetupBlock(); }
+  /// Sets the block up again, once the AO baker has made its texture.
+  void OnEnable() override;
   void SetupBlock();
   /// For this frame only.
   void Draw();

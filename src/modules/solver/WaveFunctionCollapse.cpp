@@ -110,6 +110,8 @@ void WaveFunctionCollapse::RefillUpdated(const Propagation& entry) {
   propagations.push_back(Propagation::Of(qube, faces));
 }
 
+// Without the neighbour the cell may lose the module that its settled cells were built against, and come to agree on
+// another face on every candidate. So the faces on which its choice changed go on as well, not its variation alone.
 void WaveFunctionCollapse::RefillBesideRemoved(const Propagation& entry) {
   if (!entry.current()) return;
   const uint8_t faces = Refill(*entry.qube) & entry.sideVariationMask;

@@ -14,7 +14,10 @@ class BasePlatformSDK : public Component, public IPlatformSDK {
  public:
   void OnFrame() final { Update(); }
 
-  void Init(const PlatformSettings& settings) override { Settings = &settings; }
+  void Init(const PlatformSettings& settings) override {
+    Settings = &settings;
+    storageContainers.clear();
+  }
   void Update() override;
   Language GetSystemLanguage() const override;
   bool AreFeaturesSupported(PlatformFeature features) const override { return HasAll(supportedFeatures(), features); }

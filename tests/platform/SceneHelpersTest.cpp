@@ -154,6 +154,8 @@ TEST_F(DebugMenuTest, TakesClicksAndText) {
   Press({Key::Escape});
   for (const char* caption : {"other", "text input", "default value"}) Click(caption);
   hands.Send(HostEvent::Text{"typed"});
+  // Keys typed into the field leave the menu as it is.
+  hands.Tap(Key::Down);
   Click("button");
   EXPECT_TRUE(engine.log.Contains("text: typed"));
 }

@@ -18,6 +18,7 @@ void ExampleDebugMenu::OnFirstFrame() {
 }
 
 void ExampleDebugMenu::OnFrame() {
+  // A text field uses the arrows, Return and Escape itself: one press must not also walk or close the menu.
   if (!gui->typing()) ReadKeys();
   gui->Begin();
   menu.Draw(*gui);

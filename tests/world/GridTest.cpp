@@ -204,6 +204,116 @@ TEST_F(Grid, FindsTheQuadAndTheVertexUnderAPoint) {
   for (const float far : {900.f, 1e30f, NAN}) EXPECT_EQ(grid.GetClostestVertPosition({far, 0}).quadCount, Vert::noGrid);
 }
 
+TEST(GridRecords, AQuadKeepsItsKeyAndAVertSortsItsQuadsByBearing) {
+  EXPECT_FALSE(Quad{}.IsValid());
+  EXPECT_TRUE((Quad{.v = {int2(9, 0), int2(0)}}).IsValid());
+  EXPECT_THROW(Quad{}.GetVert(4), std::out_of_range);
+
+  const Quad square{
+      .quadIndex = 7, .v = {int2(0), int2(9, 0), int2(9, -9), int2(0, -9)}, .p = {{{0, 0}, {1, 0}, {1, -1}, {0, -1}}}};
+  for (int places = 1; places < 4; ++places) {
+    Quad turned = square;
+    turned.Rotate(places);
+    EXPECT_EQ(turned.hexPosSum(), square.hexPosSum());
+    EXPECT_EQ(turned.v[0], square.v[places]);
+    EXPECT_EQ(turned.p[3], square.p[(places + 3) % 4]);
+    EXPECT_EQ(turned.quadIndex, 7);
+  }
+
+  // A quad centred at `direction` from the vertex, named by its index.
+  const auto at = [](float2 direction, uint8_t index) {
+    return Quad{.quadIndex = index, .v = {int2(index + 1), int2(0)}, .p = {direction, direction, direction, direction}};
+  };
+  // By bearing from plane +y, clockwise: west, north, east, south.
+  std::array<Quad, 4> round = {at({-1, 0}, 0), at({0, 1}, 1), at({1, 0}, 2), at({0, -1}, 3)};
+  std::ranges::sort(round, {}, &Quad::quadIndex);
+  do {
+    Vert vert;
+    for (const Quad& quad : round) vert.AddQuad(quad);
+    ASSERT_EQ(vert.quadCount, 4);
+    for (int i = 0; i < 4; ++i) ASSERT_EQ(vert.GetQuad(i).quadIndex, i);
+  } while (std::ranges::next_permutation(round, {}, &Quad::quadIndex).found);
+
+  Vert vert;
+  vert.AddQuad(square);
+  EXPECT_TRUE(vert.ContainsVert({9, -9}));
+  EXPECT_EQ(&vert.GetQuad(-1), &vert.GetQuad(5));
+  EXPECT_EQ(&vert.GetQuad(9), &vert.GetQuad(5));
+  for (const int8_t status : {Vert::noGrid, Vert::notFinished, Vert::outOfTime}) {
+    vert.quadCount = status;
+    EXPECT_FALSE(vert.ContainsVert({9, -9}));
+    EXPECT_FALSE(vert.validPosition());
+  }
+  vert.angle = 350;
+  EXPECT_FALSE(vert.full());
+  vert.angle = std::nextafter(350.f, 360.f);
+  EXPECT_TRUE(vert.full());
+}
+
+// The library is frozen, but what the grid needs of it must hold whichever way a position turns a patch.
+TEST(CustomGridLibrary, EveryPatchFitsTheGridInEveryTurn) {
+  const TestGame game;
+  const CustomGridLibrary& library = game.world.grid->customGridLibrary;
+  std::set<std::pair<int, int>> outline;
+  for (int corner = 0; corner < 6; ++corner) {
+    const int2 from = GridLattice::GetClusterOffset(corner), to = GridLattice::GetClusterOffset(corner + 1);
+    for (int step = 0; step < 8; ++step) {
+      const int2 vert = from + (to - from) * step / 8;
+      outline.emplace(vert.x, vert.y);
+    }
+  }
+  const float2 corner0 = GridLattice::HexToPlane(GridLattice::GetClusterOffset(0));
+  const float2 corner1 = GridLattice::HexToPlane(GridLattice::GetClusterOffset(1));
+  const float hexagonArea = 3 * std::abs(ExtraMath::Cross2(corner0, corner1));
+
+  for (size_t index = 0; index < library.allCustomPatches.size(); ++index) {
+    const CustomGridPatch& source = library.allCustomPatches[index];
+    for (int turn = 0; turn < 12; ++turn) {
+      // As the generator lays it down: mirrored first from turn 6 on, with its faces reversed to keep them clockwise.
+      HexPatch patch;
+      patch.Reset({0, 0});
+      for (int2 vert : source.verts) {
+        if (turn >= 6) std::swap(vert.x, vert.y);
+        for (int i = 0; i < turn % 6; ++i) vert = HexMath::RotateCW(vert);
+        patch.verts.push_back(vert);
+      }
+      patch.quads = source.quads;
+      patch.quadTriCutoff = source.quadTriCutoff;
+      patch.subdivisions = source.subdivisions;
+      for (auto face = patch.quads.begin(); turn >= 6 && face != patch.quads.end();) {
+        const auto next = face + (face - patch.quads.begin() < patch.quadTriCutoff ? 3 : 4);
+        std::reverse(std::exchange(face, next), next);
+      }
+      patch.state = HexPatch::State::Quadrangulate;
+      while (!patch.done()) patch.IteratePatch(library);
+
+      SCOPED_TRACE(fmt::format("patch {}, turn {}", index, turn));
+      ASSERT_LE(patch.verts.size(), 256u);
+      std::set<std::pair<int, int>> border;
+      for (const int2& vert : patch.verts) {
+        const int3 apart = glm::abs(HexMath::GetHex3(vert));
+        ASSERT_LE(std::max({apart.x, apart.y, apart.z}), 72);
+        if (std::max({apart.x, apart.y, apart.z}) == 72) border.emplace(vert.x, vert.y);
+      }
+      EXPECT_EQ(border, outline);
+
+      std::map<int, int> quadsAt;
+      float area = 0;
+      for (int quad = 0; quad < patch.quadCount(); ++quad) {
+        const auto corners = patch.corners(quad);
+        for (int k = 0; k < 4; ++k) {
+          ++quadsAt[corners[k]];
+          const auto plane = [&](int corner) { return GridLattice::HexToPlane(patch.verts[corners[corner % 4]]); };
+          ASSERT_LT(ExtraMath::Cross2(plane(k + 1) - plane(k), plane(k + 3) - plane(k)), 0) << "not clockwise";
+          area -= ExtraMath::Cross2(plane(k), plane(k + 1)) / 2;
+        }
+      }
+      EXPECT_NEAR(area, hexagonArea, 1e-3f) << "the faces do not cover the hexagon once";
+      for (const auto& [vert, count] : quadsAt) ASSERT_LE(count, 6) << "too many quads at vertex " << vert;
+    }
+  }
+}
+
 TEST(GridLattice, KnowsWhichPatchesHoldAVertex) {
   for (int x = -297; x <= 297; x += 9) {
     for (int y = -297; y <= 297; y += 9) {

@@ -92,6 +92,18 @@ class PropSystem : public testing::Test {
     return prop;
   }
 
+  /// Two anchors in the open at x and -x, facing each other, strung as a placement strings them.
+  std::vector<Prop*> StringFacing(Prop& anchor, float x) {
+    std::vector<Prop*> ends;
+    for (const float at : {x, -x}) {
+      Prop& end = *ends.emplace_back(&placer.GetProp(anchor, game.top));
+      end.object().SetPosition({at, 1, 0});
+      end.object().SetRotation(Euler(0, at > 0 ? 0 : 180, 0));
+      end.parts[0].anchor->String(placer, 0);
+    }
+    return ends;
+  }
+
   void TidyUp() {
     game.world.ResetState();
     game.Settle();
@@ -240,15 +252,29 @@ TEST_F(PropSystem, AWireHangsBetweenFacingAnchorsAndGoesWithEither) {
 
 TEST_F(PropSystem, AnchorsWhoseHooksMeetHangNoWire) {
   Prop& anchor = Anchor({-0.3f, 0, 0});
-  std::vector<Prop*> ends;
-  for (const float x : {0.3f, -0.3f}) {
-    Prop& end = *ends.emplace_back(&placer.GetProp(anchor, game.top));
-    end.object().SetPosition({x, 1, 0});
-    end.object().SetRotation(Euler(0, x > 0 ? 0 : 180, 0));
-    end.parts[0].anchor->String(placer, 0);
-  }
+  const std::vector<Prop*> ends = StringFacing(anchor, 0.3f);
   EXPECT_EQ(ends[0]->rootNode().anchors, std::vector{&ends[1]->rootNode()}) << "They face each other";
   EXPECT_EQ(placer.secondaryPropsContainer->childCount(), 0);
+  for (Prop* end : ends) placer.ReturnProp(*end);
+}
+
+TEST_F(PropSystem, BuntingSagsInAParabolaBetweenItsHooks) {
+  // Hooks two units apart: ten flags, each with a gap after it, and 21 segments.
+  Prop& anchor = Anchor({0.5f, 0, 0});
+  const std::vector<Prop*> ends = StringFacing(anchor, 0.5f);
+  ASSERT_EQ(placer.secondaryPropsContainer->childCount(), 1);
+  const Mesh& ribbon = *placer.secondaryPropsContainer->child(0).Get<MeshFilter>()->sharedMesh;
+  EXPECT_EQ(ribbon.vertexCount(), 88);
+  EXPECT_EQ(ribbon.triangles().size(), 252u);
+  const auto station = [&](int k) { return ribbon.vertices()[4 * k]; };
+  for (const auto& [k, y, z] :
+       {std::tuple{0, 0.f, -1.f}, {10, -0.275f, -0.0476f}, {11, -0.275f, 0.0476f}, {21, 0.f, 1.f}}) {
+    EXPECT_NEAR(station(k).y, y, 1e-5) << k;
+    EXPECT_NEAR(station(k).z, z, 1e-4) << k;
+  }
+  const float3 tip = ribbon.vertices()[2] - station(0);
+  EXPECT_NEAR(glm::length(tip), 0.2f, 1e-5);
+  EXPECT_LT(tip.y, 0) << "A flag hangs below the wire";
   for (Prop* end : ends) placer.ReturnProp(*end);
 }
 

@@ -14,7 +14,13 @@ install_packages() {
 
   echo "Installing ${missing[*]}" >&2
   local asRoot=()
-  ((EUID == 0)) || asRoot=(sudo)
+  if ((EUID != 0)); then
+    if ! command -v sudo >/dev/null; then
+      echo "Installing needs root: run this as root, or install sudo" >&2
+      return 1
+    fi
+    asRoot=(sudo)
+  fi
   "${asRoot[@]}" apt-get update -qq >&2
   "${asRoot[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
 }

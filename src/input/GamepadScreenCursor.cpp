@@ -147,7 +147,7 @@ void GamepadScreenCursor::BeginHold(bool adds) {
   adds ? master->hoverData()->JumpForwardOnAdd() : master->hoverData()->OnGamepadRemove();
   CountAction();
   // Only the first action of a hold shows the cursor: one that the camera's turning has hidden stays hidden.
-  visibleState.SetTarget(1);
+  StayVisible();
 }
 
 void GamepadScreenCursor::KeepAdding(float2 push) {

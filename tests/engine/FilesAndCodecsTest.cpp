@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
+#include <grp.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <fstream>
 
 #include "engine/codecs/Base64.h"
@@ -27,6 +30,41 @@ TEST(DiskFiles, AreWrittenReadListedAndDeleted) {
   files.Delete(file);
   EXPECT_FALSE(files.FileExists(file));
   EXPECT_THROW(files.Write(scratch.path / "a", {}), FileError);
+}
+
+/// Root reads every folder whatever its mode, so the listing below runs in a child that has given that up.
+void ListAsNobody(const std::filesystem::path& open, const std::filesystem::path& shut) {
+  constexpr uid_t nobody = 65534;
+  if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(nobody) != 0 || setuid(nobody) != 0)) {
+    std::fprintf(stderr, "could not give up root\n");
+    std::exit(2);
+  }
+  DiskFileSystem files;
+  const std::vector<std::string> listed = files.List(open);
+  if (listed != std::vector<std::string>{"town"}) {
+    std::fprintf(stderr, "the open folder listed %zu names\n", listed.size());
+    std::exit(1);
+  }
+  try {
+    files.List(shut);
+  } catch (const FileError& error) {
+    std::exit(std::string_view(error.what()).ends_with("Permission denied") ? 0 : 1);
+  }
+  std::fprintf(stderr, "the closed folder listed as empty\n");
+  std::exit(1);
+}
+
+TEST(DiskFiles, AClosedFolderFailsItsListingAndAClosedSubfolderIsPassedOver) {
+  namespace fs = std::filesystem;
+  const Isleforge::ScratchFolder scratch;
+  for (const char* name : {"open/town", "open/shut/hidden", "shut/town"}) {
+    fs::create_directories((scratch.path / name).parent_path());
+    std::ofstream(scratch.path / name) << "town";
+  }
+  fs::permissions(scratch.path, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+  for (const char* name : {"open/shut", "shut"}) fs::permissions(scratch.path / name, fs::perms::none);
+  EXPECT_EXIT(ListAsNobody(scratch.path / "open", scratch.path / "shut"), testing::ExitedWithCode(0), "");
+  for (const char* name : {"open/shut", "shut"}) fs::permissions(scratch.path / name, fs::perms::owner_all);
 }
 
 TEST(DiskFiles, RefuseToReadWhatIsNoSmallPlainFile) {

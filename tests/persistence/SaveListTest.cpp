@@ -1,4 +1,5 @@
 #include "engine/host/Assets.h"
+#include "persistence/SaveDataScripableObject.h"
 #include "persistence/SaveFixture.h"
 #include "ui/UiMaster.h"
 
@@ -63,6 +64,24 @@ TEST_F(SaveList, PassesOverBadFilesAndLeavesThemAlone) {
   }
   Quit();
   EXPECT_TRUE(disk == before);
+}
+
+TEST_F(SaveList, ARefusedListingIsReportedAndStartsANewTownBesideTheOthers) {
+  Put("a.binholm", Tower(1));
+  Put("b.binholm", Tower(2));
+  const auto before = disk;
+  machine.files.FailAfter(0);  // With no settings file the listing is the first operation.
+  Start();
+  EXPECT_THAT(machine.log.errors, ElementsAre(StartsWith("Could not list the towns")));
+  EXPECT_EQ(saves->bootState, SaveSystem::BootState::NewFromDefaultSave);
+  EXPECT_EQ(Shown().voxels, world->defaultSaveData->defaultSaveData.voxels);
+  EXPECT_THAT(Listed(), ElementsAre(SaveSystem::noPath));
+
+  saves->MaybeSaveAndUnloadCurrent();
+  engine->Wait(4);
+  Quit();
+  for (const auto& [path, content] : before) EXPECT_TRUE(disk[path] == content) << path;
+  EXPECT_EQ(StoredSizes().size(), 3u) << "the new town is saved under a name of its own";
 }
 
 TEST_F(SaveList, FindsTheLastTownOnlyInsideTheContainerAndListsItOnce) {

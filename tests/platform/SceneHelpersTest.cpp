@@ -1,3 +1,10 @@
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/pointer/EventSystem.h"
 #include "engine/canvas/text/Text.h"
@@ -178,12 +185,29 @@ TEST_F(DebugMenuTest, ScrollsALongColumn) {
   EXPECT_LT(top("row 59"), 720);
 }
 
+/// Whether git is installed and finds a commit in the tree that this was built from. A clone copied into a system
+/// without git, or a tree copied without its history, has none to tell.
+bool GitKnowsTheRevision() {
+  std::string tree = Isleforge::DataPath("../..").string();
+  std::array<char*, 6> argv{const_cast<char*>("git"),       const_cast<char*>("-C"),   tree.data(),
+                            const_cast<char*>("rev-parse"), const_cast<char*>("HEAD"), nullptr};
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  pid_t process = 0;
+  const int failure = posix_spawnp(&process, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  int status = -1;
+  return !failure && waitpid(process, &status, 0) == process && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 TEST(BuildInfo, ComesFromThisBuildAndWritesItself) {
   TestEngine engine;
   BuildSystem::BuildInfo info = BuildSystem::BuildInfo::Load();
-  const bool inCheckout = std::filesystem::exists(Isleforge::DataPath("../../.git"));
-  EXPECT_THAT(info.buildRevision, testing::MatchesRegex(inCheckout ? "[0-9a-f]{40}" : ""));
-  EXPECT_EQ(info.revisionCommitTime.ticks > 0, inCheckout);
+  const bool revisionKnown = GitKnowsTheRevision();
+  EXPECT_THAT(info.buildRevision, testing::MatchesRegex(revisionKnown ? "[0-9a-f]{40}" : ""));
+  EXPECT_EQ(info.revisionCommitTime.ticks > 0, revisionKnown);
   EXPECT_LE(info.revisionCommitTime.ticks, info.buildTime.ticks);
   EXPECT_GT(info.buildTime.ticks, SteppedClock().startTicks);
   EXPECT_LE(info.buildTime.ticks, SystemClock().UtcTicks());

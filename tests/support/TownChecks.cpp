@@ -45,7 +45,10 @@ bool FaceMatches(const Qube& qube, int face) {
 
 /// Whether every id that the cell's decorations show or need on the face is met by a decoration beyond it.
 bool DecorFaceMatches(const Qube& qube, int face) {
-  const auto [neighbor, backFace] = Graph::GetQubeRelation(qube, face);
+  // Named fields, not a structured binding: the lambdas below capture them, which clang 14 does not allow of bindings.
+  const Qube::Relation relation = Graph::GetQubeRelation(qube, face);
+  const Qube* const neighbor = relation.qube;
+  const int backFace = relation.indexInOther;
   const auto decorOf = [](const Qube* cell) {
     return !cell || cell->possibleModules.empty() ? std::span<const OrientedModuleSides>()
                                                   : std::span(cell->possibleModules).subspan(1);

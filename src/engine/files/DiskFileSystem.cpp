@@ -92,9 +92,12 @@ bool DiskFileSystem::FolderExists(const Path& path) {
 std::vector<std::string> DiskFileSystem::ListAll(const Path& folder) {
   std::vector<std::string> names;
   std::error_code error;
-  // A closed subfolder must not hide the files beside it.
-  fs::recursive_directory_iterator entry(folder, fs::directory_options::skip_permission_denied, error);
+  // Skipping what may not be read spares the files beside a closed subfolder, but it would also pass over the folder
+  // itself and call it empty, so that one is opened first, without the option.
+  const fs::directory_iterator opened(folder, error);
   if (error == std::errc::no_such_file_or_directory) return names;
+  if (error) throw FileError(folder, error.message());
+  fs::recursive_directory_iterator entry(folder, fs::directory_options::skip_permission_denied, error);
   for (; !error && entry != fs::end(entry); entry.increment(error)) {
     if (FileExists(entry->path())) names.push_back(entry->path().lexically_relative(folder).generic_string());
   }

@@ -14,7 +14,8 @@ struct DateTimeData {
 
 /// Which build this is.
 struct BuildInfo {
-  /// Reads the asset that every build stamps (cmake/BuildInfo.cmake). Outside a git checkout the revision is empty.
+  /// Reads the asset that every build stamps (cmake/BuildInfo.cmake). Outside a git checkout, or built where git is
+  /// missing, the revision is empty.
   static BuildInfo Load();
 
   /// A short report.

@@ -3,8 +3,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <array>
-
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/pointer/EventSystem.h"
 #include "engine/canvas/text/Text.h"
@@ -185,12 +183,14 @@ TEST_F(DebugMenuTest, ScrollsALongColumn) {
   EXPECT_LT(top("row 59"), 720);
 }
 
-/// Whether git is installed and finds a commit in the tree that this was built from. A clone copied into a system
-/// without git, or a tree copied without its history, has none to tell.
+/// Whether the tree that this was built from is a checkout, and git is installed to read its commit. A clone copied
+/// into a system without git, or a tree copied without its history, has none to tell.
 bool GitKnowsTheRevision() {
-  std::string tree = Isleforge::DataPath("../..").string();
-  std::array<char*, 6> argv{const_cast<char*>("git"),       const_cast<char*>("-C"),   tree.data(),
-                            const_cast<char*>("rev-parse"), const_cast<char*>("HEAD"), nullptr};
+  if (!std::filesystem::exists(Isleforge::DataPath("../../.git"))) return false;
+  std::vector<std::string> arguments{"git", "-C", Isleforge::DataPath("../..").string(), "rev-parse", "HEAD"};
+  std::vector<char*> argv;
+  for (std::string& argument : arguments) argv.push_back(argument.data());
+  argv.push_back(nullptr);
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);

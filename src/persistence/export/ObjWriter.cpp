@@ -9,6 +9,8 @@
 namespace Isleforge {
 namespace {
 
+// Tools that read OBJ files are right-handed and the game is left-handed: z is negated and every face turned over,
+// so that the town comes out unmirrored and facing outwards.
 constexpr int windingOrder[] = {0, 2, 1};
 constexpr float latticeSteps = 256;
 constexpr int decimals = 6;

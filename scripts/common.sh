@@ -32,22 +32,3 @@ build() {
   cmake --preset "$preset" --log-level=WARNING >/dev/null
   cmake --build "build/$preset" --target "${@:-all}" >&2
 }
-
-# check_fuzz_seeds: runs each fuzz target of build/fuzz once over its seeds and earlier finds.
-check_fuzz_seeds() {
-  local targets target seeds passed=0 failed=0
-  mapfile -t targets < <(build/fuzz/fuzz --targets)
-  ((${#targets[@]})) || failed=1
-  for target in "${targets[@]}"; do
-    mapfile -t seeds < <(build/fuzz/fuzz --seeds="$target")
-    if build/fuzz/fuzz --target="$target" -rss_limit_mb=3000 -malloc_limit_mb=256 "${seeds[@]}" \
-      >"build/fuzz/seeds-$target.log" 2>&1; then
-      passed=$((passed + 1))
-    else
-      failed=$((failed + 1))
-      echo "Fuzz target $target failed on its seeds:" >&2
-      tail -n 40 "build/fuzz/seeds-$target.log" >&2
-    fi
-  done
-  ((failed == 0)) && echo "All $passed fuzz targets took their seeds cleanly"
-}

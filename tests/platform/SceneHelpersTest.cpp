@@ -1,8 +1,3 @@
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/pointer/EventSystem.h"
 #include "engine/canvas/text/Text.h"
@@ -15,6 +10,7 @@
 #include "platform/tooling/BuildInfo.h"
 #include "platform/tooling/DeleteFromBuild.h"
 #include "platform/tooling/InspectorAttributes.h"
+#include "support/ChildProcess.h"
 #include "support/Hands.h"
 
 namespace VantorStudios::VantorSDK {
@@ -187,19 +183,9 @@ TEST_F(DebugMenuTest, ScrollsALongColumn) {
 /// into a system without git, or a tree copied without its history, has none to tell.
 bool GitKnowsTheRevision() {
   if (!std::filesystem::exists(Isleforge::DataPath("../../.git"))) return false;
-  std::vector<std::string> arguments{"git", "-C", Isleforge::DataPath("../..").string(), "rev-parse", "HEAD"};
-  std::vector<char*> argv;
-  for (std::string& argument : arguments) argv.push_back(argument.data());
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-  pid_t process = 0;
-  const int failure = posix_spawnp(&process, argv[0], &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  int status = -1;
-  return !failure && waitpid(process, &status, 0) == process && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  Isleforge::ChildProcess git({"git", "-C", Isleforge::DataPath("../..").string(), "rev-parse", "HEAD"}, {},
+                              "/dev/null");
+  return git.Wait() == 0;
 }
 
 TEST(BuildInfo, ComesFromThisBuildAndWritesItself) {

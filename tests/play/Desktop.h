@@ -3,7 +3,7 @@
 #include "engine/codecs/Image.h"
 #include "engine/core/Math.h"
 #include "persistence/SaveData.h"
-#include "play/ChildProcess.h"
+#include "support/ChildProcess.h"
 #include "support/ScratchFolder.h"
 
 namespace Isleforge {

@@ -1,4 +1,4 @@
-#include "play/ChildProcess.h"
+#include "support/ChildProcess.h"
 
 #include <fcntl.h>
 #include <sys/prctl.h>
